@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace holdout {
+
+void RegisterComponents() {}
+
+}  // namespace holdout
