@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "scene/routine.h"
+
+namespace holdout {
+
+/// A file of the data folder's resources, found by its path without extension.
+struct ResourceFile {
+  std::string path;                // as asked for: "Enemy/Runner"
+  std::filesystem::path location;  // the file found
+};
+
+/// Resources by path below the data folder's "Resources/". Each asset type has a loader, tried by the
+/// extensions it names. A path that would leave the folder, or names nothing, gives nothing.
+class Resources {
+ public:
+  using Loader = std::function<std::shared_ptr<void>(const ResourceFile&)>;
+
+  static void SetDataFolder(std::filesystem::path folder);
+  static const std::filesystem::path& DataFolder();
+  /// `extensions` in order of preference, with their dots: {".json"}.
+  template <class T>
+  static void RegisterLoader(std::vector<std::string> extensions,
+                             std::function<std::shared_ptr<T>(const ResourceFile&)> load) {
+    RegisterLoader(typeid(T), std::move(extensions),
+                   [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); });
+  }
+
+  /// Loads once and caches. A missing asset logs a fault and gives null.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    return std::static_pointer_cast<T>(Load(typeid(T), path, true));
+  }
+  /// As Load, but a missing asset is no fault.
+  template <class T>
+  static std::shared_ptr<T> TryLoad(std::string_view path) {
+    return std::static_pointer_cast<T>(Load(typeid(T), path, false));
+  }
+  /// Completes in a later frame, with nothing when the asset is missing.
+  template <class T>
+  static std::shared_ptr<class ResourceRequest> LoadAsync(std::string_view path) {
+    return LoadAsync(typeid(T), path);
+  }
+  static bool Exists(std::type_index type, std::string_view path);
+  /// The whole text of a text resource (".txt", or the exact file name), without a byte-order mark.
+  static std::optional<std::string> ReadText(std::string_view path);
+  /// Forgets every cached asset; the next load reads the file again.
+  static void ClearCache();
+
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load);
+  static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);
+  static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view path);
+  /// The file for a path, or nothing when it is missing or would leave the folder.
+  static std::optional<ResourceFile> Locate(std::string_view path, const std::vector<std::string>& extensions);
+};
+
+/// An asynchronous resource load; `Asset` is set once it is done.
+class ResourceRequest : public AsyncOperation {
+ public:
+  std::shared_ptr<void> Asset() const { return asset_; }
+  template <class T>
+  std::shared_ptr<T> As() const {
+    return std::static_pointer_cast<T>(asset_);
+  }
+
+ private:
+  friend class Resources;
+  friend class ResourceRequests;
+  std::shared_ptr<void> asset_;
+};
+
+}  // namespace holdout

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "scene/math.h"
+
+namespace holdout {
+
+class Node;
+class Scene;
+
+/// A parsed template: a detached tree of nodes with their components set from content. It is parsed
+/// once; every instance is a cheap clone with names kept and inner handles remapped.
+class Template {
+ public:
+  Template(std::string path, Node& prototype) : path_(std::move(path)), prototype_(&prototype) {}
+  ~Template();
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+
+  const std::string& Path() const { return path_; }
+  /// The parsed tree; it lives outside every scene and is never woken.
+  Node& Prototype() const { return *prototype_; }
+  /// A live copy under `parent`, or in the active scene.
+  Node* Instantiate(Node* parent = nullptr) const;
+  Node* Instantiate(Vec3 position, Quat rotation, Node* parent = nullptr) const;
+
+ private:
+  std::string path_;
+  Node* prototype_;
+};
+
+}  // namespace holdout
