@@ -7,7 +7,27 @@
 
 namespace holdout {
 
-enum class Key { Escape, P, Space, T, Plus, Equals, Minus, F10, F12, Z, X, C, V, Return, Backspace, Left, Right, Up, Down };
+enum class Key {
+  Escape,
+  P,
+  Space,
+  T,
+  Plus,
+  Equals,
+  Minus,
+  F10,
+  F12,
+  Z,
+  X,
+  C,
+  V,
+  Return,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

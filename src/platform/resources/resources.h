@@ -30,8 +30,9 @@ class Resources {
   template <class T>
   static void RegisterLoader(std::vector<std::string> extensions,
                              std::function<std::shared_ptr<T>(const ResourceFile&)> load) {
-    RegisterLoader(typeid(T), std::move(extensions),
-                   [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); });
+    RegisterLoader(
+        typeid(T), std::move(extensions),
+        [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); });
   }
 
   /// Loads once and caches. A missing asset logs a fault and gives null.
@@ -59,7 +60,8 @@ class Resources {
   static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);
   static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view path);
   /// The file for a path, or nothing when it is missing or would leave the folder.
-  static std::optional<ResourceFile> Locate(std::string_view path, const std::vector<std::string>& extensions);
+  static std::optional<ResourceFile> Locate(std::string_view path,
+                                            const std::vector<std::string>& extensions);
 };
 
 /// An asynchronous resource load; `Asset` is set once it is done.

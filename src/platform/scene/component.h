@@ -43,7 +43,7 @@ class Component : public Object {
   T* GetComponent() const;
 
   /// Starts a routine owned by this component: it runs up to its first wait now, and stops when the
-  /// component is disabled, hidden or destroyed.
+  /// component's node is hidden or the component destroyed.
   RoutineId StartRoutine(Routine routine, std::string name = {});
   void StopRoutine(RoutineId id);
   /// Stops every routine started under that name.

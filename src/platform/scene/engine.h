@@ -93,9 +93,13 @@ class Engine {
   Node* CreateNode(std::string name, Node* parent = nullptr);
   /// A node outside every scene: its components wake only once it is cloned into one. Templates use it.
   Node* CreateDetached(std::string name);
-  /// A copy of the tree under `original`, with declared fields copied and inner handles remapped.
+  /// A copy of the tree under `original`, with declared fields copied and inner handles remapped; its
+  /// components wake inside the call.
   Node* Instantiate(const Node& original, Node* parent = nullptr);
   Node* Instantiate(const Node& original, Vec3 position, Quat rotation, Node* parent = nullptr);
+  /// Copies of several trees at once, so that handles between them are remapped too (a scene's roots).
+  std::vector<Node*> InstantiateAll(const std::vector<const Node*>& originals, Node* parent = nullptr,
+                                    bool wake = true);
   /// Destroys at the end of the frame, or after `delay` scaled seconds; the object answers until then.
   void Destroy(Object* object, float delay = 0);
   /// Destroys now: handles empty at once, memory is freed between frames.
@@ -141,6 +145,22 @@ class Engine {
 
  private:
   struct Impl;
+  struct RoutineEntry;
+
+  Node* Instantiate(const Node& original, Vec3 position, Quat rotation, Node* parent, bool place);
+  void ForEachLive(const std::function<void(Component&)>& step);
+  void RunPendingStarts();
+  void WakeTree(Node& root);
+  void Wake(Component& component);
+  void Sleep(Component& component);
+  void RunDestruction();
+  void SwapSceneIfDue();
+  void FreeBetweenFrames();
+  void Resume(RoutineEntry& entry);
+  void ResumeRoutines(bool endOfFrame);
+  void Stop(RoutineEntry& entry);
+  void RunInvocations();
+
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<ClockSource> clock_;
   std::vector<std::string> sceneList_;

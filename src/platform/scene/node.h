@@ -82,7 +82,7 @@ class Node final : public Object {
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
-  /// Changes whenever this node's world transform may have changed; the physics watches it.
+  /// Changes whenever this node's world transform or layer may have changed; the physics watches it.
   uint32_t TransformVersion() const { return transformVersion_; }
 
   // Components, in the order they were added.
@@ -104,7 +104,8 @@ class Node final : public Object {
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get()); found && !found->DestroyPending()) out.push_back(found);
+      if (auto* found = dynamic_cast<T*>(component.get()); found && !found->DestroyPending())
+        out.push_back(found);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -155,6 +156,7 @@ class Node final : public Object {
   mutable Mat4 localToWorld_{1.0f};
   mutable bool worldDirty_ = true;
   uint32_t transformVersion_ = 0;
+  size_t storeIndex_ = 0;  // place in the engine's store of nodes
 };
 
 }  // namespace holdout

@@ -11,7 +11,7 @@ class Random {
   static void InitState(uint32_t seed);
   /// A float in [min, max], both ends included.
   static float Range(float min, float max);
-  /// A whole number in [min, max); `max` itself when max <= min.
+  /// A whole number in [min, max); `min` itself when max <= min.
   static int Range(int min, int max);
   /// A float in [0, 1].
   static float Value();

@@ -28,8 +28,7 @@ class Ref {
   Ref(T* object)          // NOLINT(google-explicit-constructor)
       : object_(object), slot_(object ? object->Slot() : 0), generation_(object ? object->Generation() : 0) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : Ref(other.Get()) {}
 
   /// The target, or null when there is none or it is gone.

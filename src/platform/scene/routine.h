@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace holdout {
 
@@ -13,10 +14,10 @@ class AsyncOperation;
 struct Wait {
   enum class Kind { NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until, Operation };
   Kind kind = Kind::NextFrame;
-  double until = 0;                        // clock reading for the two kinds of seconds
-  std::function<bool()> condition;         // Until
+  double until = 0;                 // clock reading for the two kinds of seconds
+  std::function<bool()> condition;  // Until
   std::shared_ptr<AsyncOperation> operation;
-  uint64_t frame = 0;                      // the frame it started waiting in: never resumed in that one
+  uint64_t frame = 0;  // the frame it started waiting in: never resumed in that one
 };
 
 namespace detail {
@@ -40,7 +41,7 @@ class Routine {
 
   struct promise_type {
     detail::RoutineState* state = nullptr;  // shared by a routine and those it awaits
-    std::coroutine_handle<> continuation;    // the routine awaiting this one
+    std::coroutine_handle<> continuation;   // the routine awaiting this one
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -114,18 +114,21 @@ class Schema {
 /// Every component type that content can name.
 class ComponentTypes {
  public:
+  /// Makes C known by `name` and runs its Describe. A second registration of C changes nothing.
   template <class C>
-  static TypeInfo& Register(std::string name) {
-    TypeInfo& info = Add(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(new C()); });
-    Schema<C> schema(info);
+  static const TypeInfo& Register(std::string name) {
+    TypeInfo* info = Add(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(new C()); });
+    if (!info) return *Find(typeid(C));
+    Schema<C> schema(*info);
     C::Describe(schema);
-    return info;
+    return *info;
   }
   static const TypeInfo* Find(std::string_view name);
   static const TypeInfo* Find(std::type_index type);
 
  private:
-  static TypeInfo& Add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
+  static TypeInfo* Add(std::string name, std::type_index type,
+                       std::function<std::unique_ptr<Component>()> create);
 };
 
 }  // namespace holdout

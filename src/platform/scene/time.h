@@ -39,6 +39,7 @@ class Time {
   static inline uint64_t frame_ = 0;
   static inline int targetFrameRate_ = -1;
   static inline bool neverSleep_ = false;
+  static inline double realStart_ = 0;
 };
 
 }  // namespace holdout
