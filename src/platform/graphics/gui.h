@@ -14,6 +14,11 @@ class Gui {
   /// Text inside `rect` (screen pixels, y up), from its top-left corner.
   static void Label(const Rect& rect, std::string_view text, Color color = {}, float size = 24);
   static void Label(const Rect& rect, std::string_view text, const TextStyle& style, TextAlign align);
+
+ private:
+  friend class Display;
+  /// Labels asked for since the last frame was shown.
+  static DrawList& Queue();
 };
 
 }  // namespace holdout

@@ -16,6 +16,8 @@ class SortingLayer {
   static int Index(std::string_view name);
   /// As Index, but an unknown name gives -1 and no fault.
   static int Find(std::string_view name);
+  /// Changes with every Define, so that names resolved before can be resolved again.
+  static int Version();
 };
 
 }  // namespace holdout

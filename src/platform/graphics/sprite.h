@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -29,5 +30,16 @@ struct Sprite {
   /// Atlas pixels drawn for one world unit, across.
   float PixelsPerUnit() const { return bounds.width > 0 ? pixels.width / bounds.width : 0; }
 };
+
+/// A part of a sprite drawn over part of a rectangle: where it goes, and its part of the atlas as
+/// fractions of the texture (y down, as images are stored).
+struct SpritePiece {
+  Rect rect;
+  Rect uv;
+};
+
+/// The pieces that draw the sprite over `rect`: one, or up to nine when it has a border. The border
+/// keeps `borderScale` of `rect`'s units to each of its world units, and shrinks when `rect` is smaller.
+int SliceSprite(const Sprite& sprite, const Rect& rect, float borderScale, std::array<SpritePiece, 9>& out);
 
 }  // namespace holdout

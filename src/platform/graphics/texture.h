@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,13 @@ class Texture {
   uint64_t rendererId_ = 0;
   int width_ = 0;
   int height_ = 0;
+};
+
+/// The display tells textures which renderers are alive, since a renderer frees its textures with it.
+class TextureRenderers {
+ public:
+  static void Opened(uint64_t id);
+  static void Closed(uint64_t id);
 };
 
 }  // namespace holdout
