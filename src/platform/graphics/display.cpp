@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "graphics/camera.h"
 #include "graphics/draw_list.h"
@@ -120,6 +121,13 @@ struct Display::Impl {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw DisplayError(fmt::format("cannot open a window: {}", SDL_GetError()));
     videoStarted = true;
+    // With no screen SDL falls back to drivers that show nothing; a window there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      Close();
+      throw DisplayError("cannot open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

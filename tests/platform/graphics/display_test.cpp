@@ -311,5 +311,25 @@ TEST(DisplayWindow, FailsInOneLineWithoutAVideoDevice) {
   unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST_F(DisplayTest, AWindowDrawsWhatHeadlessDraws) {
+  std::unique_ptr<Display> window;
+  try {
+    window = std::make_unique<Display>(Display::Options{.width = 320, .height = 180, .vsync = false});
+  } catch (const DisplayError& error) {
+    GTEST_SKIP() << error.what();
+  }
+  if (window->Size() != display_->Size()) GTEST_SKIP() << "the window was given another size";
+  Square({-3, 0}, kRed, "Front", 0, 2)->GetNode().SetLocalRotation(RotationZ(30));
+  Square({3, 1}, kGreen, "Back", 0, 3)->SetFlipX(true);
+  window->Draw();
+  const PixelImage shown = window->ReadScreen();
+  display_->Draw();
+  const PixelImage headless = display_->ReadScreen();
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) differing += !Near(shown.At(x, y), headless.At(x, y));
+  // Edges may be smoothed a little differently; the picture is the same.
+  EXPECT_LT(differing, shown.Width() * shown.Height() / 100);
+}
 }  // namespace
 }  // namespace holdout
