@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "scene/routine.h"
 
 namespace holdout {
+
+class Engine;
 
 /// A file of the data folder's resources, found by its path without extension.
 struct ResourceFile {
@@ -26,6 +29,9 @@ class Resources {
 
   static void SetDataFolder(std::filesystem::path folder);
   static const std::filesystem::path& DataFolder();
+  /// Joins the engine: asynchronous loads complete at the start of its next frame, templates load
+  /// by their ".json" files, and its scenes are built from templates.
+  static void Install(Engine& engine);
   /// `extensions` in order of preference, with their dots: {".json"}.
   template <class T>
   static void RegisterLoader(std::vector<std::string> extensions,
@@ -59,9 +65,12 @@ class Resources {
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load);
   static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);
   static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view path);
-  /// The file for a path, or nothing when it is missing or would leave the folder.
+  /// The file for a path, or nothing when it is missing or would leave the folder. A path with an
+  /// extension of the list also names its file exactly.
   static std::optional<ResourceFile> Locate(std::string_view path,
                                             const std::vector<std::string>& extensions);
+  /// Relative, with '/' between non-empty segments, none of them "." or "..", and no backslash.
+  static bool IsSafePath(std::string_view path);
 };
 
 /// An asynchronous resource load; `Asset` is set once it is done.

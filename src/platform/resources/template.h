@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/math.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
@@ -13,7 +14,8 @@ class Scene;
 /// once; every instance is a cheap clone with names kept and inner handles remapped.
 class Template {
  public:
-  Template(std::string path, Node& prototype) : path_(std::move(path)), prototype_(&prototype) {}
+  Template(std::string path, Node& prototype);
+  /// Destroys the prototype, unless the engine that held it has already gone.
   ~Template();
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -27,7 +29,8 @@ class Template {
 
  private:
   std::string path_;
-  Node* prototype_;
+  Node* prototype_ = nullptr;
+  Ref<Node> handle_;  // empties when an engine's end took the prototype with it
 };
 
 }  // namespace holdout

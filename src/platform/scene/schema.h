@@ -132,3 +132,6 @@ class ComponentTypes {
 };
 
 }  // namespace holdout
+
+// The codecs of every kind of field; they need the declarations above.
+#include "scene/field_codecs.h"
