@@ -168,7 +168,8 @@ Template::Template(std::string path, Node& prototype)
     : path_(std::move(path)), prototype_(&prototype), handle_(&prototype) {}
 
 Template::~Template() {
-  if (Engine::Exists() && handle_) Engine::Get().DestroyImmediate(handle_.Get());
+  // Deferred: the last owner of a template may be a component that the engine is freeing right now.
+  if (Engine::Exists() && handle_) Engine::Get().Destroy(handle_.Get());
 }
 
 Node* Template::Instantiate(Node* parent) const {
