@@ -148,9 +148,9 @@ TEST_F(TemplateTest, ReferencesTakeTheNearestNode) {
     "children": {
       "A": {"children": {"Head": {}, "Boxes": {"Box": {"size": [1, 0]}, "Box#2": {"size": [2, 0]}}}},
       "B": {
-        "Walker": {"Points": ["Head", "A/Head", ".", "..", "Deep", "A", "Top", "Inner/Deep", "./Head", "Head#2"],
+        "Walker": {"Points": ["Head", "A/Head", ".", "..", "Deep", "A", "Top", "Inner/Deep", "./Head", "Head#2", "Arm#2"],
                    "Target": "Boxes#2"},
-        "children": {"Head": {}, "Inner": {"children": {"Deep": {}, "Head": {}}}}
+        "children": {"Head": {}, "Inner": {"children": {"Deep": {}, "Head": {}}}, "Arm": {}, "Arm#2": {}}
       }
     }
   })");
@@ -158,10 +158,19 @@ TEST_F(TemplateTest, ReferencesTakeTheNearestNode) {
   ASSERT_TRUE(refs) << LastFault();
   const Node& top = refs->Prototype();
   const Node& b = *top.Find("B");
-  const std::vector<const Node*> expected = {
-      top.Find("B/Head"),       top.Find("A/Head"),      &b,   &top,
-      top.Find("B/Inner/Deep"), top.Find("A"),           &top, top.Find("B/Inner/Deep"),
-      top.Find("B/Head"),       top.Find("B/Inner/Head")};
+  const std::vector<const Node*> expected = {top.Find("B/Head"),
+                                             top.Find("A/Head"),
+                                             &b,
+                                             &top,
+                                             top.Find("B/Inner/Deep"),
+                                             top.Find("A"),
+                                             &top,
+                                             top.Find("B/Inner/Deep"),
+                                             top.Find("B/Head"),
+                                             top.Find("B/Inner/Head"),
+                                             b.Child(3)};
+  ASSERT_EQ(b.ChildCount(), 4);
+  EXPECT_EQ(b.Child(3)->Name(), "Arm");
   const auto* walker = b.GetComponent<Walker>();
   ASSERT_EQ(walker->points.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
