@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ class SortingLayer {
  public:
   /// Replaces the list. Until then there is one layer, "Default".
   static void Define(std::vector<std::string> names);
+  /// The same from any list of names, such as an array of string views.
+  template <class Names>
+  static void Define(const Names& names) {
+    Define(std::vector<std::string>(std::begin(names), std::end(names)));
+  }
   static const std::vector<std::string>& Names();
   /// The index of a named layer; an unknown name is a fault and gives 0.
   static int Index(std::string_view name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +33,8 @@ class GraphicsContentTest : public ::testing::Test {
     Resources::SetDataFolder(folder_);
     Resources::Install(*engine_);
     RegisterGraphicsComponents();
-    SortingLayer::Define({"Back", "Front"});
+    constexpr std::array<std::string_view, 2> kLayers{"Back", "Front"};
+    SortingLayer::Define(kLayers);
     Log::ResetFaultCount();
   }
   ~GraphicsContentTest() override {
