@@ -26,4 +26,11 @@ class SortingLayer {
   static int Version();
 };
 
+/// A sorting layer as content names it. Content that names no layer of the list is an error at its
+/// place in the file.
+struct NamedSortingLayer {
+  std::string name;
+  friend bool operator==(const NamedSortingLayer&, const NamedSortingLayer&) = default;
+};
+
 }  // namespace holdout
