@@ -187,7 +187,9 @@ TEST_F(DisplayTest, MasksClipTheRenderersInTheirRange) {
   };
   mask(3, -1, 10);
   mask(-3, 19, 30);
-  Square({3, 0}, kGreen, "Back", 0, 4)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  SpriteRenderer* inside = Square({3, 0}, kGreen, "Back", 0, 4);
+  inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  inside->GetNode().SetLocalRotation(RotationZ(45));  // turned quads are clipped as well
   Square({-3, 0}, kRed, "Back", 25, 4)->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   Square({0, 3}, kYellow, "Back", 50, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);  // no mask
   Square({6, 3}, kYellow, "Back", 5, 1);  // meets no mask at all
