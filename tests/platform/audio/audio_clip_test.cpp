@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,26 @@ TEST(AudioClipTest, LoadsAsAResourceAndKnowsItsLengthWithoutADevice) {
   Log::ResetFaultCount();
   Resources::SetDataFolder(previous);
   std::filesystem::remove_all(folder);
+}
+
+TEST(AudioClipTest, TheBuiltSoundsDecodeLevelledAndLoopsKeepTheirBeat) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data/Resources/sounds";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().string());
+    const auto clip = AudioClip::LoadWav(entry.path());
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_EQ(clip->Channels(), 1);
+    int peak = 0;
+    for (const int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_LT(peak, 29300);  // -1 dBFS
+    EXPECT_GT(peak, 29000);
+    ++count;
+  }
+  EXPECT_GE(count, 10);
+  // The music is two bars at 120 beats a minute; the rain a loop of 6 s.
+  EXPECT_FLOAT_EQ(AudioClip::LoadWav(folder / "music_night.wav")->Length(), 4);
+  EXPECT_FLOAT_EQ(AudioClip::LoadWav(folder / "rain_loop.wav")->Length(), 6);
 }
 
 }  // namespace
