@@ -149,11 +149,10 @@ std::shared_ptr<Template> LoadTemplate(const ResourceFile& file) {
 bool BuildScene(std::string_view path, Scene& /*scene*/) {
   const std::shared_ptr<Template> scene = Resources::Load<Template>(path);
   if (!scene) return false;
-  // One clone of the whole tree, so that references between roots point into the new scene.
-  Node* holder = scene->Instantiate();
-  const std::vector<Node*> roots = holder->Children();
-  for (Node* root : roots) root->SetParent(nullptr, false);
-  Engine::Get().DestroyImmediate(holder);
+  // Cloned together, so that references between roots point into the new scene. The engine has made
+  // the new scene active, so the clones become its roots.
+  const std::vector<Node*>& children = scene->Prototype().Children();
+  Engine::Get().InstantiateAll(std::vector<const Node*>(children.begin(), children.end()));
   return true;
 }
 

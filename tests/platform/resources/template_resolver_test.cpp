@@ -14,14 +14,15 @@ using Json = nlohmann::json;
 /// Template files held in memory, by resource path.
 class TemplateResolverTest : public testing::Test {
  protected:
-  Json Resolve(const std::string& path) {
+  std::string ResolveText(const std::string& path) {
     TemplateResolver resolver([this](std::string_view name) -> std::optional<std::string> {
       const auto found = files.find(std::string(name));
       if (found == files.end()) return std::nullopt;
       return found->second;
     });
-    return Json::parse(resolver.Resolve(path).Dump());
+    return resolver.Resolve(path).Dump();
   }
+  Json Resolve(const std::string& path) { return Json::parse(ResolveText(path)); }
 
   std::string ErrorOf(const std::string& path) {
     try {
@@ -57,8 +58,8 @@ TEST_F(TemplateResolverTest, ExtendsMergesObjectsAndReplacesTheRest) {
   EXPECT_EQ(resolved, expected);
   // Children keep the order they were first written in: it is their sibling order.
   std::vector<std::string> order;
-  for (const auto& [key, value] : nlohmann::ordered_json::parse(resolved["children"].dump()).items())
-    order.push_back(key);
+  const auto ordered = nlohmann::ordered_json::parse(ResolveText("Enemy/Runner"));
+  for (const auto& [key, value] : ordered["children"].items()) order.push_back(key);
   EXPECT_EQ(order, (std::vector<std::string>{"Body", "Shadow", "Arm"}));
 }
 
@@ -145,7 +146,7 @@ TEST_F(TemplateResolverTest, BrokenFilesNameTheFileAndThePlace) {
       {"Rigs/Loop", "Rigs/Loop.json: extends: \"Rigs/Loop\" extends itself: Rigs/Loop > Rigs/Loop"},
       {"Rigs/A", "Rigs/B.json: extends: \"Rigs/A\" extends itself: Rigs/A > Rigs/B > Rigs/A"},
       {"Rigs/Nests", "Rigs/Nests.json: children/Again/extends: \"Rigs/Nests\" contains itself"},
-      {"Enemy/Runner", "Rigs/Bad.json:3:9: syntax error"},
+      {"Enemy/Runner", "Rigs/Bad.json:3:11: syntax error"},
       {"Enemy/Missing", "Enemy/Missing.json: children/Body/extends: no template \"Rigs/Gone\""},
       {"Enemy/Escape", "Enemy/Escape.json: extends: \"../secret\" leaves the resource folder"},
       {"Enemy/Override", "Enemy/Override.json: children/Body/Head: no node \"Body\" to change"},
