@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "audio/audio_clip.h"
 #include "audio/audio_components.h"
 #include "audio/audio_system.h"
+#include "resources/resources.h"
+#include "resources/template.h"
 #include "scene/engine.h"
 #include "scene/log.h"
 
@@ -201,6 +205,37 @@ TEST_P(AudioSourceTest, ASpatialSoundPansByItsOffsetFromTheListener) {
     source->SetPanStereo(c.panStereo);
     EXPECT_FLOAT_EQ(source->EffectivePan(), c.pan) << c.x << " " << c.blend;
   }
+}
+
+TEST_P(AudioSourceTest, ContentSetsASourceThatPlaysOnAwake) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "holdout_audio_content";
+  fs::create_directories(folder / "Resources/sounds");
+  fs::create_directories(folder / "Resources/Props");
+  fs::copy_file(fs::canonical("/proc/self/exe").parent_path() / "data/Resources/sounds/rain_loop.wav",
+                folder / "Resources/sounds/rain_loop.wav", fs::copy_options::overwrite_existing);
+  std::ofstream(folder / "Resources/Props/Rain.json") << R"({"AudioSource": {
+    "clip": "sounds/rain_loop", "volume": 0.7, "pitch": 1.2, "loop": true, "panStereo": -0.5,
+    "spatialBlend": 1, "reverbZoneMix": 0}})";
+  const fs::path previous = Resources::DataFolder();
+  Resources::SetDataFolder(folder);
+  Resources::Install(*engine_);
+
+  const auto rain = Resources::Load<Template>("Props/Rain");
+  ASSERT_TRUE(rain);
+  const auto* source = rain->Instantiate()->GetComponent<AudioSource>();
+  ASSERT_TRUE(source && source->Clip());
+  EXPECT_FLOAT_EQ(source->Clip()->Length(), 6);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.7f);
+  EXPECT_FLOAT_EQ(source->Pitch(), 1.2f);
+  EXPECT_TRUE(source->Loop());
+  EXPECT_FLOAT_EQ(source->PanStereo(), -0.5f);
+  EXPECT_FLOAT_EQ(source->SpatialBlend(), 1);
+  EXPECT_TRUE(source->IsPlaying());
+  Frames(600);
+  EXPECT_TRUE(source->IsPlaying());
+  Resources::SetDataFolder(previous);
+  fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSourceTest,

@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "graphics/camera.h"
 #include "graphics/display.h"
 #include "graphics/draw_list.h"
 #include "graphics/graphics.h"
 #include "graphics/sorting_layer.h"
+#include "resources/resources.h"
+#include "resources/template.h"
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/random.h"
@@ -260,6 +263,48 @@ TEST_F(ParticleSystemTest, ABurstShowsOnAHeadlessScreen) {
     for (int x = 0; x < screen.Width(); ++x) lit += screen.At(x, y).r > 0.4f ? 1 : 0;
   EXPECT_GT(lit, 300);
   EXPECT_EQ(display.LastStats().quads, 60);
+}
+
+TEST_F(ParticleSystemTest, ContentSetsTheSettings) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "holdout_particle_content";
+  fs::create_directories(folder / "Resources/Particles");
+  std::ofstream(folder / "Resources/Particles/Sparks.json") << R"({"ParticleSystem": {
+    "duration": 2, "looping": false, "startLifetime": [0.5, 1], "startSpeed": 3, "shape": "Circle",
+    "arc": 180, "simulationSpace": "World", "startColor": "#f6b35c", "sortingOrder": 4,
+    "bursts": [{"time": 0.1, "count": 12, "cycles": 2, "interval": 0.2}],
+    "sizeOverLifetime": [{"time": 0, "size": 1}, {"time": 1, "size": 0}],
+    "colorOverLifetime": [{"time": 1, "color": "#ff000000"}]}})";
+  std::ofstream(folder / "Resources/Particles/Broken.json") << R"({"ParticleSystem": {"startSpeed": [1]}})";
+  const fs::path previous = Resources::DataFolder();
+  Resources::SetDataFolder(folder);
+  Resources::Install(*engine_);
+
+  const auto sparks = Resources::Load<Template>("Particles/Sparks");
+  ASSERT_TRUE(sparks);
+  const auto* system = sparks->Instantiate()->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(system);
+  EXPECT_TRUE(system->IsPlaying());
+  EXPECT_FALSE(system->looping);
+  EXPECT_EQ(system->startLifetime.min, 0.5f);
+  EXPECT_EQ(system->startLifetime.max, 1);
+  EXPECT_EQ(system->startSpeed.min, 3);
+  EXPECT_EQ(system->startSpeed.max, 3);
+  EXPECT_EQ(system->shape, ParticleShape::Circle);
+  EXPECT_EQ(system->simulationSpace, ParticleSpace::World);
+  EXPECT_EQ(system->SortingOrder(), 4);
+  ASSERT_EQ(system->bursts.size(), 1u);
+  EXPECT_EQ(system->bursts[0].cycles, 2);
+  EXPECT_EQ(system->sizeOverLifetime.size(), 2u);
+  ASSERT_EQ(system->colorOverLifetime.size(), 1u);
+  EXPECT_EQ(system->colorOverLifetime[0].color, (Color{1, 0, 0, 0}));
+  EXPECT_EQ(Log::FaultCount(), 0);
+
+  EXPECT_FALSE(Resources::Load<Template>("Particles/Broken"));
+  EXPECT_EQ(Log::FaultCount(), 1);
+  Log::ResetFaultCount();
+  Resources::SetDataFolder(previous);
+  fs::remove_all(folder);
 }
 
 }  // namespace
