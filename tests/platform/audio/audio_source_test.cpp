@@ -178,6 +178,9 @@ TEST_P(AudioSourceTest, HidingOrDestroyingASourceEndsItsSound) {
   EXPECT_EQ(audio_->VoicesInUse(), 2);
   hidden->GetNode().SetActive(false);
   EXPECT_FALSE(hidden->IsPlaying());
+  hidden->Play();
+  hidden->PlayOneShot(Clip(1));
+  EXPECT_FALSE(hidden->IsPlaying());
   Destroy(&destroyed->GetNode());
   Frames(2);
   EXPECT_EQ(audio_->VoicesInUse(), 0);
