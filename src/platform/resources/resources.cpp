@@ -78,6 +78,8 @@ void Resources::SetDataFolder(std::filesystem::path folder) {
 const std::filesystem::path& Resources::DataFolder() { return TheState().data; }
 
 void Resources::Install(Engine& engine) {
+  // What an earlier engine loaded went with it: its templates' prototypes were its nodes.
+  ClearCache();
   TheState().requests.Clear();
   engine.AddSystem(TheState().requests);
   InstallTemplates(engine);

@@ -30,7 +30,7 @@ class Resources {
   static void SetDataFolder(std::filesystem::path folder);
   static const std::filesystem::path& DataFolder();
   /// Joins the engine: asynchronous loads complete at the start of its next frame, templates load
-  /// by their ".json" files, and its scenes are built from templates.
+  /// by their ".json" files, and its scenes are built from templates. Forgets what an earlier engine loaded.
   static void Install(Engine& engine);
   /// `extensions` in order of preference, with their dots: {".json"}.
   template <class T>

@@ -639,11 +639,6 @@ void Engine::RunInvocations() {
   }
 }
 
-Routine DelayToInvoke(float seconds, std::function<void()> action) {
-  co_await Seconds(seconds);
-  action();
-}
-
 }  // namespace holdout
 
 namespace holdout {
