@@ -47,6 +47,7 @@ const std::vector<int>& PoseBuffer::Bind(const AnimationClip& clip) {
         if (known < 0) {
           known = static_cast<int>(slots_.size());
           slots_.push_back(Slot{.target = entry->second, .channel = curve.channel});
+          slots_.back().rest = Read(slots_.back());
         }
         slot = known;
         slots_[slot].width = std::max(slots_[slot].width, curve.width);
@@ -98,7 +99,7 @@ void PoseBuffer::EndLayer(float weight) {
         }
       } else {
         const Vec4 target = slot.sum / slot.weight;
-        const Vec4 below = first ? Read(slot) : slot.value;
+        const Vec4 below = first ? slot.rest : slot.value;
         slot.value = share >= 1 ? target : below + (target - below) * share;
         slot.written = true;
       }
