@@ -4,6 +4,7 @@
 
 #include "animation/animation_clip.h"
 #include "animation/animation_components.h"
+#include "animation/animation_system.h"
 #include "animation/animator.h"
 #include "animation/animator_controller.h"
 #include "animation/skeleton.h"
@@ -17,6 +18,7 @@ namespace {
 class AnimationContentTest : public EngineFixture {
  protected:
   AnimationContentTest() {
+    AnimationSystem::Install(*engine_);
     RegisterGraphicsComponents();
     RegisterAnimationComponents();
     Write("Clips/Waver/Wave.clip.json", R"({

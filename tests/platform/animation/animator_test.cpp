@@ -68,6 +68,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   AnimatorTest() {
     engine_ = std::make_unique<Engine>(Engine::Options{.clock = std::move(clock_owner_)});
+    AnimationSystem::Install(*engine_);
     ComponentTypes::Register<EventLog>("EventLog");
     for (const auto& [name, text] : kClips) {
       std::string error;

@@ -38,6 +38,7 @@ class SkeletonTest : public ::testing::Test {
  protected:
   SkeletonTest() {
     engine_ = std::make_unique<Engine>(Engine::Options{.clock = std::move(clockOwner_)});
+    AnimationSystem::Install(*engine_);
     std::map<std::string, std::shared_ptr<AnimationClip>> clips;
     for (const auto& [name, text] : kClips) clips[name] = AnimationClip::Parse(text, name, nullptr);
     std::string error;
