@@ -58,6 +58,7 @@ TEST_F(ClipSamplingTest, WritesOnlyWhatIsKeyedAndInterpolatesByKind) {
   root_->SetLocalPosition({9, 9, 7});
   root_->SetLocalScale({2, 2, 2});
   arm_->SetLocalPosition({1, 2, 3});
+  arm_->SetLocalEuler({0, 180, 0});  // art turned round: clips turn it about z alone
   fore_->SetLocalScale({1, 1, 6});
 
   PoseBuffer pose;
@@ -69,6 +70,7 @@ TEST_F(ClipSamplingTest, WritesOnlyWhatIsKeyedAndInterpolatesByKind) {
   EXPECT_EQ(root_->LocalPosition(), Vec3(1.5f, 3, 7));  // z was not keyed
   EXPECT_EQ(root_->LocalScale(), Vec3(2, 2, 2));
   EXPECT_NEAR(arm_->LocalEuler().z, 30, 1e-3);  // stepped: the key before
+  EXPECT_NEAR(arm_->LocalEuler().y, 180, 1e-3);
   EXPECT_EQ(arm_->LocalPosition(), Vec3(1, 2, 3));
   EXPECT_EQ(fore_->LocalScale(), Vec3(2.5f, 4, 6));
   EXPECT_NEAR(renderer_->GetColor().r, 0.75f, 1e-5);
