@@ -118,6 +118,10 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
   if (transition.destination >= 0) Begin(layer, transition);
 }
 
+int Animator::LayerIndex(std::string_view name) const {
+  return controller_ ? controller_->FindLayer(name) : -1;
+}
+
 float Animator::LayerWeight(int layer) const {
   return layer >= 0 && layer < LayerCount() ? layers_[layer].weight : 0.0f;
 }
