@@ -129,6 +129,19 @@ TEST_F(SkeletonTest, DelaysTimeScaleAndTracksOverTrackZero) {
   EXPECT_NE(leg_->LocalEuler().z, 0);  // track 0 still walks the leg, which track 1 does not key
 }
 
+TEST_F(SkeletonTest, ANewEntryFadesInOverItsMix) {
+  skeleton_->SetAnimation(0, "Attack", true);  // keeps the hip at y 0
+  Frames(1);
+  skeleton_->SetDefaultMix(0.2f);
+  skeleton_->SetAnimation(0, "Nod", true);  // puts it at y 5
+  Frames(2);
+  EXPECT_NEAR(hip_->LocalPosition().y, 2.5f, 1e-3);
+  EXPECT_EQ(journal_.back(), "start Nod");  // the attack has not ended while it fades out
+  Frames(2);
+  EXPECT_NEAR(hip_->LocalPosition().y, 5, 1e-3);
+  EXPECT_EQ(journal_.back(), "end Attack");
+}
+
 TEST_F(SkeletonTest, AListenerMaySetTheAnimationInsideItsCall) {
   skeleton_->AddCompleteListener([this](const TrackEntry& e) {
     if (e.animation == "Attack") skeleton_->SetAnimation(0, "Walk", true);
