@@ -88,9 +88,12 @@ MyAudioManager::Clip MyAudioManager::ClipFor(const std::string& name, const std:
 
 AudioSource* MyAudioManager::PlayerSource(Player player) const {
   switch (player) {
-    case Player::Music: return bgmPlayer.Get();
-    case Player::Ambience: return bgaPlayer.Get();
-    case Player::Ambience2: return bgaPlayer2.Get();
+    case Player::Music:
+      return bgmPlayer.Get();
+    case Player::Ambience:
+      return bgaPlayer.Get();
+    case Player::Ambience2:
+      return bgaPlayer2.Get();
   }
   return nullptr;
 }
@@ -177,13 +180,14 @@ AudioSource* MyAudioManager::Play(const std::string& name, Node* emitter, bool i
   return clip ? Play(clip, emitter, 1, 1, is2D, isLoop) : nullptr;
 }
 
-AudioSource* MyAudioManager::Play(const std::string& name, Node* emitter, float volume, bool is2D, bool isLoop) {
+AudioSource* MyAudioManager::Play(const std::string& name, Node* emitter, float volume, bool is2D,
+                                  bool isLoop) {
   const Clip clip = ClipFor(name, "Get Clips fault!");
   return clip ? Play(clip, emitter, volume, 1, is2D, isLoop) : nullptr;
 }
 
-AudioSource* MyAudioManager::Play(const std::string& name, Node* emitter, float volume, float pitch, bool is2D,
-                                  bool isLoop) {
+AudioSource* MyAudioManager::Play(const std::string& name, Node* emitter, float volume, float pitch,
+                                  bool is2D, bool isLoop) {
   const Clip clip = ClipFor(name, "Get Clips fault!");
   return clip ? Play(clip, emitter, volume, pitch, is2D, isLoop) : nullptr;
 }

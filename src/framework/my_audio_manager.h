@@ -47,7 +47,8 @@ class MyAudioManager final : public Component {
 
   AudioSource* Play(const std::string& name, Node* emitter, bool is2D, bool isLoop);
   AudioSource* Play(const std::string& name, Node* emitter, float volume, bool is2D, bool isLoop);
-  AudioSource* Play(const std::string& name, Node* emitter, float volume, float pitch, bool is2D, bool isLoop);
+  AudioSource* Play(const std::string& name, Node* emitter, float volume, float pitch, bool is2D,
+                    bool isLoop);
   AudioSource* Play(const Clip& clip, Node* emitter, float volume, float pitch, bool is2D, bool isLoop);
   AudioSource* Play(const std::string& name, Vec3 point, bool is2D, bool isLoop);
   AudioSource* Play(const std::string& name, Vec3 point, float volume, bool is2D, bool isLoop);
