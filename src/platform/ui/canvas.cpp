@@ -124,14 +124,14 @@ void Canvas::Collect(Node& node, std::optional<Rect> clip, std::vector<DrawnGrap
   if (&node != &GetNode())
     if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->overrideSorting_)
       return;  // drawn in its own turn
+  for (const auto& component : node.Components())
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+      out.push_back({graphic, clip});
   if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled())
     if (auto* rect = node.GetComponent<RectTransform>()) {
       const Rect bounds = rect->ScreenBounds();
       clip = clip ? clip->Intersect(bounds) : bounds;
     }
-  for (const auto& component : node.Components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
-      out.push_back({graphic, clip});
   for (Node* child : node.Children()) Collect(*child, clip, out);
 }
 

@@ -18,6 +18,10 @@ void RectTransform::Describe(Schema<RectTransform>& schema) {
 }
 
 void RectTransform::Awake() {
+  if (!placed_) Place();
+}
+
+void RectTransform::Place() {
   const Vec2 anchor = AnchorPoint(ParentRect());
   Node& node = GetNode();
   const Vec3 local = node.LocalPosition();
@@ -61,12 +65,12 @@ Vec2 RectTransform::AnchoredPosition() {
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
   anchoredPosition_ = position;
-  if (!placed_) return;
   const Vec2 anchor = AnchorPoint(ParentRect());
   Node& node = GetNode();
   node.SetLocalPosition({anchor.x + position.x, anchor.y + position.y, node.LocalPosition().z});
   appliedAnchor_ = anchor;
   appliedParent_ = node.Parent();
+  placed_ = true;
 }
 
 void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
@@ -94,7 +98,8 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 void RectTransform::Relayout() {
-  if (!placed_) return;
+  // Hidden nodes that never woke are placed too, so that code can read where they will show.
+  if (!placed_) Place();
   Node& node = GetNode();
   const Vec2 anchor = AnchorPoint(ParentRect());
   if (node.Parent() != appliedParent_) {

@@ -65,13 +65,15 @@ class RectTransform : public Component {
 
   /// The rectangle of the parent's RectTransform, or nothing for a node under a plain node.
   Rect ParentRect() const;
+  /// Puts the node at the anchored position from content; from then on its position is the master.
+  void Place();
   Vec2 AnchorPoint(const Rect& parent) const;
   void RelayoutChildren();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
-  Vec2 anchoredPosition_{0, 0};  // content's value; the node's position is the master after waking
+  Vec2 anchoredPosition_{0, 0};  // content's value; the node's position is the master once placed
   Vec2 sizeDelta_{100, 100};
   Vec2 appliedAnchor_{0, 0};  // the anchor point the local position was last placed from
   const Node* appliedParent_ = nullptr;

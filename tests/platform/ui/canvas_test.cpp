@@ -1,5 +1,6 @@
 #include "ui/canvas.h"
 
+#include "graphics/draw_list.h"
 #include "ui_fixture.h"
 
 namespace holdout {
@@ -86,6 +87,38 @@ TEST_F(CanvasTest, ConvertsBetweenScreenPixelsAndARectanglesUnits) {
   const Vec2 back = Canvas::LocalToScreen(panel, local);
   EXPECT_NEAR(back.x, 400, 1e-3f);
   EXPECT_NEAR(back.y, 300, 1e-3f);
+}
+
+TEST_F(CanvasTest, DrawsCanvasesBySortingOrderOverTheWorldWithMasksClipping) {
+  // Made first but sorted last.
+  Canvas& front = MakeCanvas("Front", 1);
+  Canvas& back = MakeCanvas("Back", 0);
+  SetScreen({1280, 720});
+  Image& top = MakeBox(front.GetNode(), "Top", {0, 0}, {100, 100});
+  top.SetColor({0, 0, 1, 1});
+  top.SetTint({0.5f, 0.5f, 0.5f, 1});  // as a pressed button tints it
+  Image& panel = MakeBox(back.GetNode(), "Panel", {-300, 0}, {200, 200});
+  panel.GetNode().AddComponent<RectMask>();
+  Image& spill = MakeBox(panel.GetNode(), "Spill", {100, 0}, {100, 100});  // half outside the panel
+  spill.SetColor({1, 0, 0, 1});
+  Image& hidden = MakeBox(back.GetNode(), "Hidden", {0, 0}, {10, 10});
+  hidden.GetNode().SetActive(false);
+
+  ASSERT_FALSE(ScreenDrawer::All().empty());
+  DrawList list({1280, 720});
+  for (ScreenDrawer* drawer : ScreenDrawer::All()) drawer->DrawScreen(list);
+  list.Sort();
+  const auto& items = list.Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].clip) << "the panel itself is not clipped";
+  ASSERT_TRUE(items[1].clip);
+  EXPECT_EQ(*items[1].clip, (Rect{240, 260, 200, 200}));
+  EXPECT_EQ(items[1].corners[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(items[1].corners[0].position, Vec2(390, 310));
+  EXPECT_EQ(items[2].corners[2].color, (Color{0, 0, 0.5f, 1}));
+  EXPECT_EQ(items[2].corners[2].position, Vec2(690, 410));
+  EXPECT_EQ(EventSystem::Raycast({430, 360}), &spill);
+  EXPECT_EQ(EventSystem::Raycast({460, 360}), nullptr) << "masked away";
 }
 
 }  // namespace
