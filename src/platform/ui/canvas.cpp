@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "graphics/camera.h"
+#include "graphics/display.h"
 #include "graphics/draw_list.h"
-#include "input/input.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "ui/content_names.h"
@@ -117,7 +117,7 @@ void Canvas::LayoutAll(Vec2 screen) {
     }
 }
 
-void Canvas::LayoutAll() { LayoutAll(Input::ScreenSize()); }
+void Canvas::LayoutAll() { LayoutAll(Display::ScreenSize()); }
 
 void Canvas::Collect(Node& node, std::optional<Rect> clip, std::vector<DrawnGraphic>& out) {
   if (!node.ActiveInHierarchy()) return;

@@ -52,7 +52,7 @@ class Canvas : public Component {
 
   /// Places every root canvas for the screen and lays out what is below; before events and drawing.
   static void LayoutAll(Vec2 screen);
-  /// With the screen size that Input reports.
+  /// For the screen the display draws.
   static void LayoutAll();
 
   /// A graphic in drawing order, with the clip its masks give it.

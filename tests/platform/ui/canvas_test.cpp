@@ -1,5 +1,6 @@
 #include "ui/canvas.h"
 
+#include "graphics/camera.h"
 #include "graphics/draw_list.h"
 #include "ui_fixture.h"
 
@@ -87,6 +88,31 @@ TEST_F(CanvasTest, ConvertsBetweenScreenPixelsAndARectanglesUnits) {
   const Vec2 back = Canvas::LocalToScreen(panel, local);
   EXPECT_NEAR(back.x, 400, 1e-3f);
   EXPECT_NEAR(back.y, 300, 1e-3f);
+}
+
+TEST_F(CanvasTest, PlacesInterfaceNodesOverPositionsOfTheLevel) {
+  Canvas& canvas = MakeCanvas();
+  SetScreen({1280, 720});
+  EXPECT_FALSE(Canvas::WorldToScreen({0, 0, 0})) << "no camera yet";
+  Node* eye = engine_->CreateNode("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->SetPosition({10, 5, -10});
+  eye->AddComponent<Camera>()->SetOrthographicSize(10);  // 20 units high: 36 pixels to a unit
+
+  // A marker over the level point (12, 7) is two units right of and above the camera's centre.
+  RectTransform& marker =
+      MakeRect(canvas.GetNode(), "Marker", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  const auto screen = Canvas::WorldToScreen({12, 7, 0});
+  ASSERT_TRUE(screen);
+  EXPECT_NEAR(screen->x, 640 + 72, 1e-2f);
+  EXPECT_NEAR(screen->y, 360 + 72, 1e-2f);
+  marker.GetNode().SetPosition({screen->x, screen->y, 0});
+  EXPECT_NEAR(marker.AnchoredPosition().x, 712, 1e-2f);
+
+  const auto world = Canvas::ScreenToWorld(Vec2(marker.GetNode().Position()), 10);
+  ASSERT_TRUE(world);
+  EXPECT_NEAR(world->x, 12, 1e-4f);
+  EXPECT_NEAR(world->y, 7, 1e-4f);
 }
 
 TEST_F(CanvasTest, DrawsCanvasesBySortingOrderOverTheWorldWithMasksClipping) {
