@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/sprite.h"
 #include "scene/schema.h"
 #include "ui/button.h"
 #include "ui/scroll_rect.h"
@@ -79,6 +80,18 @@ TEST_F(EventSystemTest, AButtonLooksPressedOnlyWhileHeldOnIt) {
   EXPECT_NE(look.Tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
   Release(onBackdrop_);
   EXPECT_EQ(clicks_, 0);
+
+  // A button that swaps its picture instead.
+  Image& swapImage = MakeBox(canvas_.GetNode(), "SwapBtn", {0, 200}, {100, 60});
+  auto released = std::make_shared<Sprite>(), held = std::make_shared<Sprite>();
+  swapImage.SetSprite(released);
+  auto* swapper = swapImage.GetNode().AddComponent<Button>();
+  swapper->SetTransition(Transition::SpriteSwap);
+  swapper->SetPressedSprite(held);
+  Press({640, 560});
+  EXPECT_EQ(swapImage.GetSprite(), held);
+  Release({640, 560});
+  EXPECT_EQ(swapImage.GetSprite(), released);
 
   button_->SetInteractable(false);
   Press(onButton_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/draw_list.h"
 #include "scene/clock.h"
 #include "scene/engine.h"
 #include "scene/log.h"
@@ -30,6 +31,7 @@ class UiFixture : public testing::Test {
   ~UiFixture() override {
     events_.reset();
     engine_.reset();
+    EXPECT_TRUE(ScreenDrawer::All().empty()) << "canvases left drawing after their engine went";
   }
 
   Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
