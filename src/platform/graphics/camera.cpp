@@ -4,11 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "graphics/display.h"
-#include "scene/node.h"
-#if __has_include("scene/field_codecs.h")
 #include "scene/field_codecs.h"
+#include "scene/node.h"
 #include "scene/schema.h"
-#endif
 
 namespace holdout {
 namespace {
@@ -20,7 +18,6 @@ std::vector<Camera*>& EnabledCameras() {
 
 }  // namespace
 
-#if __has_include("scene/field_codecs.h")
 void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("orthographicSize", &Camera::orthographicSize_);
   schema.Field("backgroundColor", &Camera::backgroundColor_);
@@ -28,7 +25,6 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("clearBackground", &Camera::clear_);
   schema.Field("cullingMask", &Camera::cullingMask_);
 }
-#endif
 
 uint64_t Camera::NextOrder() {
   static uint64_t next = 0;
@@ -38,7 +34,8 @@ uint64_t Camera::NextOrder() {
 Camera::~Camera() { std::erase(EnabledCameras(), this); }
 
 void Camera::OnEnable() {
-  if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end()) EnabledCameras().push_back(this);
+  if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end())
+    EnabledCameras().push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "graphics/camera.h"
 #include "graphics/draw_list.h"
@@ -87,7 +88,6 @@ struct Display::Impl {
   int targetHeight = 0;
   uint64_t id = ++nextRendererId;
   bool videoStarted = false;
-  bool frameOpen = false;
   Stats stats;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
@@ -121,6 +121,13 @@ struct Display::Impl {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw DisplayError(fmt::format("cannot open a window: {}", SDL_GetError()));
     videoStarted = true;
+    // With no screen SDL falls back to drivers that show nothing; a window there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      Close();
+      throw DisplayError("cannot open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -178,6 +185,8 @@ struct Display::Impl {
   void Submit(SDL_Texture* texture, const SDL_Rect& clip) {
     if (indices.empty()) return;
     SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++stats.batches;
@@ -186,32 +195,75 @@ struct Display::Impl {
   }
 
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
+  // A quad whose corners make a rectangle, as nearly every sprite's do, is drawn as a turned and
+  // mirrored copy: the software renderer maps texture coordinates of free triangles a texel short.
+  bool CopyRectangle(SDL_Texture* texture, const Texture& source, const std::array<SDL_FPoint, 4>& p,
+                     const DrawList::Item& item) {
+    const SDL_FPoint ex{p[1].x - p[0].x, p[1].y - p[0].y}, ey{p[3].x - p[0].x, p[3].y - p[0].y};
+    const float width = std::hypot(ex.x, ex.y), height = std::hypot(ey.x, ey.y);
+    if (width < 1e-4f || height < 1e-4f) return true;  // nothing to draw
+    const float tolerance = 1e-3f * (width + height);
+    if (std::abs(ex.x * ey.x + ex.y * ey.y) > tolerance * std::max(width, height) ||
+        std::abs(p[0].x + ex.x + ey.x - p[2].x) > tolerance ||
+        std::abs(p[0].y + ex.y + ey.y - p[2].y) > tolerance)
+      return false;
+    const Vec2 uvMin = item.corners[3].uv, uvMax = item.corners[1].uv;  // top-left and bottom-right
+    const SDL_Rect from{static_cast<int>(std::lround(uvMin.x * source.Width())),
+                        static_cast<int>(std::lround(uvMin.y * source.Height())),
+                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * source.Width())),
+                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * source.Height()))};
+    if (from.w <= 0 || from.h <= 0) return false;
+    // The image's right runs along the bottom edge and its down from the top edge to the bottom.
+    const Vec2 right{ex.x / width, ex.y / width};
+    const Vec2 down{-ey.x / height, -ey.y / height};
+    const bool mirrored = right.x * down.y - right.y * down.x < 0;
+    const double degrees =
+        (mirrored ? std::atan2(-down.x, down.y) : std::atan2(right.y, right.x)) * kRadToDeg;
+    const SDL_FRect to{(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
+    const SDL_Color color = ToBytes(item.corners[0].color);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer, texture, &from, &to, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ++stats.batches;
+    return true;
+  }
+
+  // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   void Flush(DrawList& list, const Rect& area) {
     list.Sort();
     const int height = static_cast<int>(Size().y);
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{};
-    bool open = false;
     for (const DrawList::Item& item : list.Items()) {
       const Rect clip = item.clip ? item.clip->Intersect(area) : area;
       if (clip.width <= 0 || clip.height <= 0) continue;
       SDL_Texture* texture = item.texture->For(renderer, id);
       if (!texture) continue;
       const SDL_Rect deviceClip = ToDevice(clip, height);
-      if (open && (texture != batchTexture || !SDL_RectEquals(&deviceClip, &batchClip)))
+      if (!indices.empty() && (texture != batchTexture || !SDL_RectEquals(&deviceClip, &batchClip)))
         Submit(batchTexture, batchClip);
+      ++stats.quads;
+      std::array<SDL_FPoint, 4> points;
+      for (size_t i = 0; i < 4; ++i)
+        points[i] = {item.corners[i].position.x, height - item.corners[i].position.y};
+      const bool uniform = item.corners[0].color == item.corners[1].color &&
+                           item.corners[0].color == item.corners[2].color &&
+                           item.corners[0].color == item.corners[3].color;
+      if (uniform) {
+        Submit(batchTexture, batchClip);
+        SDL_RenderSetClipRect(renderer, &deviceClip);
+        if (CopyRectangle(texture, *item.texture, points, item)) continue;
+      }
       batchTexture = texture;
       batchClip = deviceClip;
-      open = true;
       const int first = static_cast<int>(vertices.size());
-      for (const Vertex& corner : item.corners)
-        vertices.push_back({{corner.position.x, height - corner.position.y},
-                            ToBytes(corner.color),
-                            {corner.uv.x, corner.uv.y}});
+      for (size_t i = 0; i < 4; ++i)
+        vertices.push_back(
+            {points[i], ToBytes(item.corners[i].color), {item.corners[i].uv.x, item.corners[i].uv.y}});
       for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
-      ++stats.quads;
     }
-    if (open) Submit(batchTexture, batchClip);
+    Submit(batchTexture, batchClip);
     list.Clear();
   }
 
@@ -220,7 +272,9 @@ struct Display::Impl {
     std::vector<SpriteMask*> masks;
     if (Engine::Exists())
       for (Component* component : Engine::Get().LiveComponents()) {
-        if (!component || !component->IsActiveAndEnabled() || component->DestroyPending()) continue;
+        if (!component || !component->Alive() || component->DestroyPending() ||
+            !component->IsActiveAndEnabled())
+          continue;
         if (auto* renderer = dynamic_cast<Renderer*>(component))
           renderers.push_back(renderer);
         else if (auto* mask = dynamic_cast<SpriteMask*>(component))
@@ -329,13 +383,6 @@ void Display::Draw() {
   SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(impl_->renderer);
   impl_->DrawCameras();
-  impl_->frameOpen = true;
-}
-
-void Display::EndFrame() {
-  if (!impl_->frameOpen) return;
-  impl_->frameOpen = false;
-  impl_->BindTarget();
   const Vec2 size = Size();
   const Rect screen{0, 0, size.x, size.y};
   DrawList overlay(size);
@@ -349,11 +396,6 @@ void Display::EndFrame() {
     SDL_RenderPresent(impl_->renderer);
   }
   Fonts::Collect();
-}
-
-void Display::Render() {
-  Draw();
-  EndFrame();
 }
 
 PixelImage Display::ReadScreen() const {

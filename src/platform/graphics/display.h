@@ -81,12 +81,9 @@ class Display final : public EngineSystem {
   void SetSize(int width, int height);
   void SetFullscreen(bool fullscreen);
 
-  /// The world into the frame, after the late steps.
+  /// The frame, after the late steps and the labels: every camera's view, then the screen drawers,
+  /// then the labels; then it is shown. It can also be called outside the engine's loop.
   void Draw() override;
-  /// What draws over the world, labels last; then the frame is shown.
-  void EndFrame() override;
-  /// A whole frame at once, outside the engine's loop.
-  void Render();
 
   /// The last frame drawn.
   PixelImage ReadScreen() const;

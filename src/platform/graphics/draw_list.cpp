@@ -31,7 +31,10 @@ void DrawList::AddQuad(Texture* texture, const std::array<Vertex, 4>& corners, S
 }
 
 void DrawList::AddRect(const Rect& rect, Color color, SortKey key, const std::optional<Rect>& clip) {
-  AddQuad(nullptr, Corners(rect, {0, 0, 1, 1}, color), key, clip);
+  // Cut here rather than by the device: a stretched texture clipped to a sliver can round to nothing.
+  const Rect shown = clip ? rect.Intersect(*clip) : rect;
+  if (shown.width <= 0 || shown.height <= 0) return;
+  AddQuad(nullptr, Corners(shown, {0, 0, 1, 1}, color), key);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color, SortKey key,

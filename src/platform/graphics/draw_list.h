@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/rect.h"
+#include "scene/enum_names.h"
 #include "scene/math.h"
 
 namespace holdout {
@@ -26,6 +27,17 @@ struct SortKey {
 enum class FontFace { Display, Fallback };
 
 enum class TextAlign { Left, Center, Right };
+
+template <>
+struct EnumNames<FontFace> {
+  static constexpr EnumName<FontFace> kNames[] = {{"Display", FontFace::Display},
+                                                  {"Fallback", FontFace::Fallback}};
+};
+template <>
+struct EnumNames<TextAlign> {
+  static constexpr EnumName<TextAlign> kNames[] = {
+      {"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}};
+};
 
 /// How a piece of text looks. `size` is the line height in pixels.
 struct TextStyle {

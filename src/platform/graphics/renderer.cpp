@@ -3,21 +3,17 @@
 #include <algorithm>
 
 #include "graphics/sorting_layer.h"
-#include "scene/node.h"
-#if __has_include("scene/field_codecs.h")
 #include "scene/field_codecs.h"
+#include "scene/node.h"
 #include "scene/schema.h"
-#endif
 
 namespace holdout {
 
-#if __has_include("scene/field_codecs.h")
 void Renderer::Describe(Schema<Renderer>& schema) {
   schema.Field("sortingLayerName", &Renderer::sortingLayerName_);
   schema.Field("sortingOrder", &Renderer::sortingOrder_);
   schema.Field("maskInteraction", &Renderer::maskInteraction_);
 }
-#endif
 
 void Renderer::SetSortingLayerName(std::string name) {
   sortingLayerName_ = std::move(name);

@@ -7,6 +7,7 @@
 #include "graphics/draw_list.h"
 #include "graphics/rect.h"
 #include "scene/component.h"
+#include "scene/enum_names.h"
 #include "scene/math.h"
 
 namespace holdout {
@@ -16,6 +17,14 @@ class Schema;
 
 /// How a renderer meets the sprite masks over it.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+template <>
+struct EnumNames<MaskInteraction> {
+  static constexpr EnumName<MaskInteraction> kNames[] = {
+      {"None", MaskInteraction::None},
+      {"VisibleInsideMask", MaskInteraction::VisibleInsideMask},
+      {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}};
+};
 
 /// One camera's view as a renderer draws into it.
 struct RenderView {

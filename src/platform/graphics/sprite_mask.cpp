@@ -2,15 +2,12 @@
 
 #include "graphics/sorting_layer.h"
 #include "graphics/sprite.h"
-#include "scene/node.h"
-#if __has_include("scene/field_codecs.h")
 #include "scene/field_codecs.h"
+#include "scene/node.h"
 #include "scene/schema.h"
-#endif
 
 namespace holdout {
 
-#if __has_include("scene/field_codecs.h")
 void SpriteMask::Describe(Schema<SpriteMask>& schema) {
   schema.Field("sprite", &SpriteMask::sprite_);
   schema.Field("isCustomRangeActive", &SpriteMask::customRange_);
@@ -19,7 +16,6 @@ void SpriteMask::Describe(Schema<SpriteMask>& schema) {
   schema.Field("frontSortingLayerName", &SpriteMask::frontLayer_);
   schema.Field("frontSortingOrder", &SpriteMask::frontOrder_);
 }
-#endif
 
 void SpriteMask::SetRange(std::string backLayer, int32_t backOrder, std::string frontLayer,
                           int32_t frontOrder) {

@@ -1,14 +1,11 @@
 #include "graphics/sprite_renderer.h"
 
 #include "graphics/sprite.h"
-#if __has_include("scene/field_codecs.h")
 #include "scene/field_codecs.h"
 #include "scene/schema.h"
-#endif
 
 namespace holdout {
 
-#if __has_include("scene/field_codecs.h")
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   schema.Inherit<Renderer>();
   schema.Field("sprite", &SpriteRenderer::sprite_);
@@ -18,7 +15,6 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   schema.Field("drawMode", &SpriteRenderer::drawMode_);
   schema.Field("size", &SpriteRenderer::size_);
 }
-#endif
 
 namespace {
 

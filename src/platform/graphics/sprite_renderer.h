@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graphics/renderer.h"
+#include "scene/enum_names.h"
 
 namespace holdout {
 
@@ -10,6 +11,12 @@ struct Sprite;
 
 /// How a sprite fills its renderer: at its own size, or sliced to `size` keeping its border.
 enum class SpriteDrawMode { Simple, Sliced };
+
+template <>
+struct EnumNames<SpriteDrawMode> {
+  static constexpr EnumName<SpriteDrawMode> kNames[] = {{"Simple", SpriteDrawMode::Simple},
+                                                        {"Sliced", SpriteDrawMode::Sliced}};
+};
 
 /// Draws a sprite at its node with the node's whole transform, tinted by a colour.
 class SpriteRenderer final : public Renderer {

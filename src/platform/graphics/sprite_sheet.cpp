@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <utility>  // before the resources header, which needs it
 #include "graphics/sprite.h"
 #include "graphics/texture.h"
-#include <utility>  // before the resources header, which needs it
 
 #include "resources/resources.h"
 #include "scene/log.h"

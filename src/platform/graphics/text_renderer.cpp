@@ -4,15 +4,12 @@
 
 #include "graphics/fonts.h"
 #include "graphics/texture.h"
-#include "scene/node.h"
-#if __has_include("scene/field_codecs.h")
 #include "scene/field_codecs.h"
+#include "scene/node.h"
 #include "scene/schema.h"
-#endif
 
 namespace holdout {
 
-#if __has_include("scene/field_codecs.h")
 void TextRenderer::Describe(Schema<TextRenderer>& schema) {
   schema.Inherit<Renderer>();
   schema.Field("text", &TextRenderer::text_);
@@ -22,7 +19,6 @@ void TextRenderer::Describe(Schema<TextRenderer>& schema) {
   schema.Field("anchor", &TextRenderer::anchor_);
   schema.Field("face", &TextRenderer::face_);
 }
-#endif
 
 Rect TextRenderer::LocalRect(Vec2 imageSize, int pixelSize) const {
   const float unitsPerPixel = size_ / static_cast<float>(pixelSize);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/renderer.h"
+#include "scene/enum_names.h"
 
 namespace holdout {
 
@@ -17,6 +18,16 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight
+};
+
+template <>
+struct EnumNames<TextAnchor> {
+  static constexpr EnumName<TextAnchor> kNames[] = {
+      {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+      {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+      {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+      {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+      {"LowerRight", TextAnchor::LowerRight}};
 };
 
 /// Text in the world at its node, set in the display face at the screen's resolution.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cstring>
 #include <unordered_set>
 
 #include "scene/log.h"
@@ -50,12 +51,21 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
   return std::make_shared<Texture>(surface, file.filename().string());
 }
 
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                             std::string name) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch, rgba.data() + row * width * 4,
+                static_cast<size_t>(width) * 4);
+  return std::make_shared<Texture>(surface, std::move(name));
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
-  static const std::shared_ptr<Texture> white = [] {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-    return std::make_shared<Texture>(surface, "white");
-  }();
+  // Not a single pixel: the software renderer cannot stretch one with filtering.
+  static const std::shared_ptr<Texture> white =
+      FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255), "white");
   return white;
 }
 

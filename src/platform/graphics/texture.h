@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -23,7 +24,10 @@ class Texture {
 
   /// A PNG file; a clear fault and null when it cannot be read.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
-  /// A single white pixel, for untextured quads.
+  /// An image made in memory: `rgba` holds four bytes a pixel, rows from the top.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                             std::string name = {});
+  /// Plain white, for untextured quads.
   static const std::shared_ptr<Texture>& White();
 
   int Width() const { return width_; }
