@@ -30,7 +30,7 @@ class Resources {
   static void SetDataFolder(std::filesystem::path folder);
   static const std::filesystem::path& DataFolder();
   /// Joins the engine: asynchronous loads complete at the start of its next frame, templates load
-  /// by their ".json" files, and its scenes are built from templates.
+  /// by their ".json" files, and its scenes are built from templates. Forgets what an earlier engine loaded.
   static void Install(Engine& engine);
   /// `extensions` in order of preference, with their dots: {".json"}.
   template <class T>
@@ -39,18 +39,6 @@ class Resources {
     RegisterLoader(
         typeid(T), std::move(extensions),
         [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); });
-  }
-
-  /// As RegisterLoader, for assets kept inside another file: the last part of the path names the asset
-  /// and the rest its file ("textures/props/barrel/lid" is in "textures/props/barrel.sheet"). The loader
-  /// gets the whole path and the container's location.
-  template <class T>
-  static void RegisterMemberLoader(std::vector<std::string> extensions,
-                                   std::function<std::shared_ptr<T>(const ResourceFile&)> load) {
-    RegisterLoader(
-        typeid(T), std::move(extensions),
-        [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); },
-        true);
   }
 
   /// Loads once and caches. A missing asset logs a fault and gives null.
@@ -74,8 +62,7 @@ class Resources {
   /// Forgets every cached asset; the next load reads the file again.
   static void ClearCache();
 
-  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load,
-                             bool member = false);
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load);
   static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);
   static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view path);
   /// The file for a path, or nothing when it is missing or would leave the folder. A path with an

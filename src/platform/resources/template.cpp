@@ -9,6 +9,7 @@
 #include "resources/resources.h"
 #include "resources/template_resolver.h"
 #include "scene/engine.h"
+#include "scene/log.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 
@@ -167,13 +168,23 @@ Template::Template(std::string path, Node& prototype)
     : path_(std::move(path)), prototype_(&prototype), handle_(&prototype) {}
 
 Template::~Template() {
-  if (Engine::Exists() && handle_) Engine::Get().DestroyImmediate(handle_.Get());
+  // Deferred: the last owner of a template may be a component that the engine is freeing right now.
+  if (Engine::Exists() && handle_) Engine::Get().Destroy(handle_.Get());
 }
 
-Node* Template::Instantiate(Node* parent) const { return Engine::Get().Instantiate(*prototype_, parent); }
+Node* Template::Instantiate(Node* parent) const {
+  if (!handle_) return Gone();
+  return Engine::Get().Instantiate(*prototype_, parent);
+}
 
 Node* Template::Instantiate(Vec3 position, Quat rotation, Node* parent) const {
+  if (!handle_) return Gone();
   return Engine::Get().Instantiate(*prototype_, position, rotation, parent);
+}
+
+Node* Template::Gone() const {
+  Log::Fault(fmt::format("template {} outlived the engine that held it", path_));
+  return nullptr;
 }
 
 }  // namespace holdout

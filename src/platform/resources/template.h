@@ -23,11 +23,13 @@ class Template {
   const std::string& Path() const { return path_; }
   /// The parsed tree; it lives outside every scene and is never woken.
   Node& Prototype() const { return *prototype_; }
-  /// A live copy under `parent`, or in the active scene.
+  /// A live copy under `parent`, or in the active scene; null, with a fault, once the prototype is gone.
   Node* Instantiate(Node* parent = nullptr) const;
   Node* Instantiate(Vec3 position, Quat rotation, Node* parent = nullptr) const;
 
  private:
+  Node* Gone() const;
+
   std::string path_;
   Node* prototype_ = nullptr;
   Ref<Node> handle_;  // empties when an engine's end took the prototype with it

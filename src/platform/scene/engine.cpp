@@ -135,7 +135,7 @@ Engine::~Engine() {
     for (Node* root : roots) DestroyImmediate(root);
   }
   for (auto& entry : impl_->routines) entry->Finish();
-  impl_->graveyard.clear();
+  while (!impl_->graveyard.empty()) std::exchange(impl_->graveyard, {}).clear();
   impl_->nodes.clear();  // detached trees that nobody destroyed
   current = nullptr;
 }
@@ -453,7 +453,8 @@ void Engine::RunDestruction() {
 
 void Engine::FreeBetweenFrames() {
   std::erase_if(live_, [](Component* c) { return !c->Alive(); });
-  impl_->graveyard.clear();
+  // Freeing may retire more objects (a template's prototype), which land in a fresh graveyard.
+  while (!impl_->graveyard.empty()) std::exchange(impl_->graveyard, {}).clear();
   std::erase_if(impl_->routines, [](const auto& entry) { return entry->Finished(); });
   std::erase_if(impl_->invocations, [](const Invocation& invocation) { return !invocation.owner; });
 }
@@ -637,11 +638,6 @@ void Engine::RunInvocations() {
     }
     Guard(&owner, invocation.name, [&] { event->call(owner, 0, false); });
   }
-}
-
-Routine DelayToInvoke(float seconds, std::function<void()> action) {
-  co_await Seconds(seconds);
-  action();
 }
 
 }  // namespace holdout

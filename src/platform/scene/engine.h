@@ -53,9 +53,6 @@ class EngineSystem {
 
 /// Builds a scene's roots from its content; set by the resource layer.
 using SceneBuilder = std::function<bool(std::string_view path, Scene& scene)>;
-/// Starts a routine that its caller owns through `owner`: waits, then runs `action` once.
-Routine DelayToInvoke(float seconds, std::function<void()> action);
-
 /// The scene tree and the frame loop. There is one at a time; game code reaches it through
 /// Engine::Get() or the free functions below.
 class Engine {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scene/component.h"
+#include "scene/ref.h"
+
+namespace holdout {
+
+/// A relay on a child object (an animated part or a collider) that passes its animation events and
+/// collider callbacks to the owner that set it up.
+template <class T>
+class AnimatorListener : public Component {
+ public:
+  void SetOwner(T* owner) { owner_ = Ref<T>(owner); }
+  T* GetOwner() const { return owner_.Get(); }
+
+ protected:
+  Ref<T> owner_;
+};
+
+}  // namespace holdout

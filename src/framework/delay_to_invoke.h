@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "scene/component.h"
+#include "scene/routine.h"
+
+namespace holdout {
+
+/// The delayed call: a routine that its caller starts on one of its own components.
+class DelayToInvoke final : public Component {
+ public:
+  /// Waits `delaySeconds` of scaled time, then runs `action` once.
+  static Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+};
+
+}  // namespace holdout

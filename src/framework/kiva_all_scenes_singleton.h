@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scene/engine.h"
+
+namespace holdout {
+
+/// Base of the app-wide managers on the "Global" object, which survives every scene change. Each
+/// later load of the main scene brings a copy of "Global"; the copy removes itself on creation.
+template <class T>
+class KivaAllScenesSingleton : public Component {
+ public:
+  /// The registered instance; failing that, the first active one in the loaded scenes; failing that,
+  /// a new one added to "Global".
+  static T* Instance() {
+    if (T* registered = instance_.Get()) return registered;
+    Engine& engine = Engine::Get();
+    instance_ = engine.FindComponent<T>();
+    if (!instance_)
+      if (Node* global = engine.FindRoot("Global")) global->AddComponent<T>();  // its Awake registers it
+    return instance_.Get();
+  }
+  /// The registered instance or null; never searches or creates.
+  static T* GetInstance() { return instance_.Get(); }
+
+ protected:
+  /// The manager's own creation step; it runs only on the instance that stays.
+  virtual void AwakeSingleton() {}
+
+  void Awake() final {
+    Engine::Get().DontDestroyOnLoad(GetNode());
+    T* self = static_cast<T*>(this);
+    if (instance_ && instance_.Get() != self) {
+      Destroy(&GetNode());
+      return;
+    }
+    instance_ = self;  // Instance() may have found this one before its creation step ran
+    AwakeSingleton();
+  }
+
+ private:
+  static inline Ref<T> instance_;
+};
+
+}  // namespace holdout

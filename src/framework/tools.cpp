@@ -1,0 +1,182 @@
+#include "framework/tools.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <random>
+
+#include "platform/crypto.h"
+#include "platform/text.h"
+#include "scene/log.h"
+#include "scene/node.h"
+
+namespace holdout {
+namespace {
+
+// Not the engine's generator: these picks are never recorded for replays.
+std::mt19937& ToolsRandom() {
+  static std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
+  return random;
+}
+
+float AngleOf(float dx, float dy) {
+  const float length = std::sqrt(dx * dx + dy * dy);
+  return 180.0f / (3.1415927f / std::acos(dx / length));
+}
+
+std::string_view StripBraces(std::string_view input) {
+  if (input.starts_with('{')) input.remove_prefix(1);
+  if (input.ends_with('}')) input.remove_suffix(1);
+  return input;
+}
+
+int ParsedOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
+
+}  // namespace
+
+float Tools::Angle_360(Vec3 from_, Vec3 to_) { return Angle_360(from_ - to_); }
+
+float Tools::Angle_360(Vec3 dirct) {
+  const float a = AngleOf(dirct.x, dirct.y);
+  if (dirct.y < 0) return -a;
+  if (dirct.y == 0 && dirct.x < 0) return 180;
+  return a;
+}
+
+float Tools::Angle_360_2(Vec3 from_, Vec3 to_) {
+  const Vec3 d = from_ - to_;
+  const float a = AngleOf(d.x, d.y);
+  if (d.y < 0) return 360 - a;
+  if (std::abs(d.y) < 0.0001f && d.x < 0) return 180;
+  return a;
+}
+
+double Tools::ConvertDegreesToRadians(double degrees) { return degrees * 0.017453292519943295; }
+double Tools::RadiansToConvertDegrees(double radians) { return radians * 57.29577951308232; }
+
+Vec2 Tools::V2RotateAround(Vec2 v2, float angle) {
+  const Vec3 turned = glm::angleAxis(angle * kDegToRad, Vec3(0, 0, -1)) * Vec3(v2, 0);
+  return {turned.x, turned.y};
+}
+
+Vec3 Tools::V3RotateAround(Vec3 source, Vec3 axis, float angle) {
+  return glm::angleAxis(angle * kDegToRad, Normalized(axis)) * source;
+}
+
+Vec3 Tools::GetVerticalDir(Vec3 dir) {
+  if (dir.z == 0) return {0, 0, -1};
+  if (dir.x == 0) return {1, 0, 0};  // the formula would divide by zero
+  return Normalized(Vec3(-dir.z / dir.x, 0, 1));
+}
+
+Color Tools::HexToColor(std::string_view hex) {
+  float channels[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < 4 && i * 2 + 2 <= hex.size(); ++i) {
+    unsigned value = 0;
+    for (const char c : hex.substr(i * 2, 2))
+      value =
+          value * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : (std::tolower(c) - 'a' + 10) & 15);
+    channels[i] = static_cast<float>(value) / 255.0f;
+  }
+  return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Tools::ColorToHex(Color color) {
+  const auto byte = [](float channel) { return RoundToInt(channel * 255); };
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+std::vector<int> Tools::RandomNum(int wantNum, int dataCount) {
+  // More than the range holds could never be drawn; ask for what exists.
+  wantNum = std::clamp(wantNum, 0, std::max(dataCount + 1, 0));
+  std::uniform_int_distribution<int> draw(0, std::max(dataCount, 0));
+  std::vector<int> picked;
+  while (static_cast<int>(picked.size()) < wantNum) {
+    const int value = draw(ToolsRandom());
+    if (std::find(picked.begin(), picked.end(), value) == picked.end()) picked.push_back(value);
+  }
+  return picked;
+}
+
+Node* Tools::FindHideChildGameObject(Node* parent, std::string_view childName) {
+  if (!parent) return nullptr;
+  if (parent->Name() == childName) return parent;
+  for (Node* child : parent->Children())
+    if (Node* found = FindHideChildGameObject(child, childName)) return found;
+  return nullptr;
+}
+
+void Tools::GetABCWithTwoPoint(Vec2 v1, Vec2 v2, float& A, float& B, float& C) {
+  if (v1.x == v2.x) {
+    A = 1, B = 0, C = -v1.x;
+  } else if (v1.y != v2.y) {
+    A = v2.y - v1.y, B = v1.x - v2.x, C = v1.y * v2.x - v1.x * v2.y;
+  } else {
+    A = 0, B = 1, C = -v1.y;
+  }
+}
+
+bool Tools::FootOfPerpendicular(float x1, float y1, Vec2 v1, Vec2 v2, float& x, float& y) {
+  float A = 0, B = 0, C = 0;
+  GetABCWithTwoPoint(v1, v2, A, B, C);
+  const float norm = A * A + B * B;
+  if (norm < 1e-13f) return false;
+  if (std::abs(A * x1 + B * y1 + C) < 1e-13f) {
+    x = x1, y = y1;
+    return true;
+  }
+  x = (B * B * x1 - A * B * y1 - A * C) / norm;
+  y = (A * A * y1 - A * B * x1 - B * C) / norm;
+  return true;
+}
+
+std::vector<Vec2> Tools::StringToConvertVector2(std::string_view input) {
+  std::vector<Vec2> points;
+  for (const std::string& part : Split(StripBraces(input), ',')) {
+    const int n = ParsedOrZero(part);
+    if (n < 10000)
+      points.emplace_back(static_cast<float>(n / 100), static_cast<float>(n % 100));
+    else
+      Log::Error("input string vector Not grammatical！");
+  }
+  return points;
+}
+
+std::vector<int> Tools::StringToConvertIntList(std::string_view input) {
+  std::vector<int> numbers;
+  for (const std::string& part : Split(StripBraces(input), ',')) numbers.push_back(ParsedOrZero(part));
+  return numbers;
+}
+
+std::vector<unsigned char> Tools::StringToByte(std::string_view s) { return {s.begin(), s.end()}; }
+std::string Tools::ByteToString(const std::vector<unsigned char>& bt) { return {bt.begin(), bt.end()}; }
+
+std::string Tools::Md5Sum(std::string_view input) const { return Md5Hex(input); }
+
+std::string Tools::EncryptDES(std::string_view sourceString, std::string_view key, std::string_view iv) {
+  const auto cipher = DesEncrypt(sourceString, key, iv);
+  return cipher ? Base64Encode(*cipher) : "DES加密出错";
+}
+
+std::string Tools::DecryptDES(std::string_view encryptedString, std::string_view key, std::string_view iv) {
+  const auto bytes = Base64Decode(encryptedString);
+  const auto plain = bytes ? DesDecrypt(*bytes, key, iv) : std::nullopt;
+  return plain ? *plain : std::string(encryptedString);
+}
+
+std::string Tools::OBFS(std::string_view str) {
+  std::string scrambled(str);
+  for (char& c : scrambled) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>('a' + (c - 'a' + 13) % 26);
+    else if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>('A' + (c - 'A' + 13) % 26);
+    else if (c >= '0' && c <= '9')
+      c = static_cast<char>('0' + (c - '0' + 5) % 10);
+  }
+  return scrambled;
+}
+
+}  // namespace holdout
