@@ -14,7 +14,7 @@ class Button : public Selectable, public PointerClickHandler {
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
-  Listeners<> onClick_;
+  Listeners<> onClick_{};
 };
 
 }  // namespace holdout

@@ -7,7 +7,6 @@
 #include "graphics/draw_list.h"
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "ui/content_names.h"
 #include "ui/graphic.h"
 #include "ui/rect_transform.h"
 

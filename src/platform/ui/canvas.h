@@ -5,6 +5,7 @@
 
 #include "graphics/rect.h"
 #include "scene/component.h"
+#include "scene/enum_names.h"
 #include "scene/math.h"
 
 namespace holdout {
@@ -21,6 +22,12 @@ enum class CanvasScaleMode {
   Height,
   /// The smaller of the two ratios, so that the whole reference size is always on screen.
   SmallerRatio,
+};
+
+template <>
+struct EnumNames<CanvasScaleMode> {
+  static constexpr EnumName<CanvasScaleMode> kNames[] = {{"Height", CanvasScaleMode::Height},
+                                                         {"SmallerRatio", CanvasScaleMode::SmallerRatio}};
 };
 
 /// The root of an interface in screen space, drawn over the world. A root canvas sits at the middle
@@ -58,7 +65,7 @@ class Canvas : public Component {
   /// A graphic in drawing order, with the clip its masks give it.
   struct DrawnGraphic {
     Graphic* graphic = nullptr;
-    std::optional<Rect> clip;
+    std::optional<Rect> clip{};
   };
   /// Every shown graphic, back to front: canvases by sorting order (then the order they were shown),
   /// and within one canvas in the order of the tree.

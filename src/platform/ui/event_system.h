@@ -50,10 +50,10 @@ class EventSystem final : public EngineSystem {
   void UpdateHover(Node* target);
 
   Engine* engine_ = nullptr;
-  Ref<Node> selected_;
-  std::vector<Ref<Node>> hovered_;  // the node under the pointer and its ancestors, deepest first
-  Ref<Node> pressed_;
-  Ref<Node> dragged_;
+  Ref<Node> selected_{};
+  std::vector<Ref<Node>> hovered_{};  // the node under the pointer and its ancestors, deepest first
+  Ref<Node> pressed_{};
+  Ref<Node> dragged_{};
   Vec2 pressPosition_{0, 0};
   Vec2 lastPosition_{0, 0};
   bool pointerDown_ = false;

@@ -48,9 +48,9 @@ class Graphic : public Component {
  protected:
   virtual Texture* QuadTexture() const { return nullptr; }
 
-  Color color_;
+  Color color_{};
   bool raycastTarget_ = true;
-  Color tint_;
+  Color tint_{};
 };
 
 }  // namespace holdout

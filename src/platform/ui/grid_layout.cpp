@@ -7,7 +7,6 @@
 
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "ui/content_names.h"
 
 namespace holdout {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/component.h"
+#include "scene/enum_names.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 
@@ -18,8 +19,30 @@ struct Padding {
 };
 
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+
+template <>
+struct EnumNames<GridCorner> {
+  static constexpr EnumName<GridCorner> kNames[] = {{"UpperLeft", GridCorner::UpperLeft},
+                                                    {"UpperRight", GridCorner::UpperRight},
+                                                    {"LowerLeft", GridCorner::LowerLeft},
+                                                    {"LowerRight", GridCorner::LowerRight}};
+};
 enum class GridAxis { Horizontal, Vertical };
+
+template <>
+struct EnumNames<GridAxis> {
+  static constexpr EnumName<GridAxis> kNames[] = {{"Horizontal", GridAxis::Horizontal},
+                                                  {"Vertical", GridAxis::Vertical}};
+};
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+template <>
+struct EnumNames<GridConstraint> {
+  static constexpr EnumName<GridConstraint> kNames[] = {
+      {"Flexible", GridConstraint::Flexible},
+      {"FixedColumnCount", GridConstraint::FixedColumnCount},
+      {"FixedRowCount", GridConstraint::FixedRowCount}};
+};
 
 /// Places the shown children of its node in a grid of equal cells, filled from a corner along one
 /// axis; the grid as a whole sits in the node's rectangle as its alignment says.
@@ -47,7 +70,7 @@ class GridLayout : public Component, public LayoutController {
  private:
   Vec2 cellSize_{100, 100};
   Vec2 spacing_{0, 0};
-  Padding padding_;
+  Padding padding_{};
   GridCorner startCorner_ = GridCorner::UpperLeft;
   GridAxis startAxis_ = GridAxis::Horizontal;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "scene/enum_names.h"
 #include "ui/graphic.h"
 
 namespace holdout {
@@ -10,8 +11,21 @@ struct Sprite;
 
 enum class ImageType { Simple, Sliced, Filled };
 
+template <>
+struct EnumNames<ImageType> {
+  static constexpr EnumName<ImageType> kNames[] = {
+      {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}};
+};
+
 /// The part of a filled image that shows: a bar along x or y, or a sector swept around the centre.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+template <>
+struct EnumNames<FillMethod> {
+  static constexpr EnumName<FillMethod> kNames[] = {{"Horizontal", FillMethod::Horizontal},
+                                                    {"Vertical", FillMethod::Vertical},
+                                                    {"Radial360", FillMethod::Radial360}};
+};
 
 /// A sprite (or plain colour) over a node's rectangle: stretched, sliced in nine by the sprite's border,
 /// or filled in part.
@@ -48,7 +62,7 @@ class Image : public Graphic {
   void BuildFilled(const Rect& rect, std::vector<UiQuad>& out) const;
   void BuildRadial(const Rect& rect, std::vector<UiQuad>& out) const;
 
-  std::shared_ptr<Sprite> sprite_;
+  std::shared_ptr<Sprite> sprite_{};
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   float fillAmount_ = 1;

@@ -4,7 +4,6 @@
 #include "platform/text.h"
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "ui/content_names.h"
 #include "ui/event_system.h"
 #include "ui/text.h"
 

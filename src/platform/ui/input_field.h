@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scene/enum_names.h"
 #include "ui/listeners.h"
 #include "ui/selectable.h"
 
@@ -10,6 +11,13 @@ namespace holdout {
 class Text;
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
+
+template <>
+struct EnumNames<ContentType> {
+  static constexpr EnumName<ContentType> kNames[] = {{"Standard", ContentType::Standard},
+                                                     {"IntegerNumber", ContentType::IntegerNumber},
+                                                     {"DecimalNumber", ContentType::DecimalNumber}};
+};
 
 /// A line of text that takes what the player types while it is selected. Return or a press elsewhere ends the
 /// edit and tells the end-edit listeners.
@@ -43,14 +51,14 @@ class InputField : public Selectable {
   void EndEdit();
   void Show();
 
-  std::string text_;
-  Ref<Text> textComponent_;   // shows the text
-  Ref<Graphic> placeholder_;  // shown while the text is empty
-  int characterLimit_ = 0;    // 0: none
+  std::string text_{};
+  Ref<Text> textComponent_{};   // shows the text
+  Ref<Graphic> placeholder_{};  // shown while the text is empty
+  int characterLimit_ = 0;      // 0: none
   ContentType contentType_ = ContentType::Standard;
   bool focused_ = false;
-  Listeners<const std::string&> onValueChanged_;
-  Listeners<const std::string&> onEndEdit_;
+  Listeners<const std::string&> onValueChanged_{};
+  Listeners<const std::string&> onEndEdit_{};
 };
 
 }  // namespace holdout

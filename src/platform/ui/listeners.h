@@ -21,7 +21,7 @@ class Listeners {
   }
 
  private:
-  std::vector<std::function<void(Args...)>> listeners_;
+  std::vector<std::function<void(Args...)>> listeners_{};
 };
 
 }  // namespace holdout

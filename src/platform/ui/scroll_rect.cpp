@@ -7,7 +7,6 @@
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "scene/time.h"
-#include "ui/content_names.h"
 #include "ui/rect_transform.h"
 
 namespace holdout {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/component.h"
+#include "scene/enum_names.h"
 #include "scene/ref.h"
 #include "ui/listeners.h"
 #include "ui/pointer_handlers.h"
@@ -19,6 +20,13 @@ enum class MovementType {
   Elastic,
   /// It never leaves the view.
   Clamped,
+};
+
+template <>
+struct EnumNames<MovementType> {
+  static constexpr EnumName<MovementType> kNames[] = {{"Unrestricted", MovementType::Unrestricted},
+                                                      {"Elastic", MovementType::Elastic},
+                                                      {"Clamped", MovementType::Clamped}};
 };
 
 /// A view onto a content rectangle that the pointer drags along x, y or both, with a spring at the
@@ -76,8 +84,8 @@ class ScrollRect : public Component,
   /// How far the content, moved by `delta`, lies outside the view.
   Vec2 CalculateOffset(Vec2 delta) const;
 
-  Ref<RectTransform> content_;
-  Ref<RectTransform> viewport_;
+  Ref<RectTransform> content_{};
+  Ref<RectTransform> viewport_{};
   bool horizontal_ = true;
   bool vertical_ = true;
   MovementType movementType_ = MovementType::Elastic;
@@ -90,7 +98,7 @@ class ScrollRect : public Component,
   Vec2 contentStart_{0, 0};
   Vec2 previousPosition_{0, 0};
   bool dragging_ = false;
-  Listeners<Vec2> onValueChanged_;
+  Listeners<Vec2> onValueChanged_{};
 };
 
 }  // namespace holdout

@@ -6,7 +6,6 @@
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "scene/time.h"
-#include "ui/content_names.h"
 #include "ui/event_system.h"
 #include "ui/graphic.h"
 #include "ui/image.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scene/component.h"
+#include "scene/enum_names.h"
 #include "scene/ref.h"
 #include "ui/pointer_handlers.h"
 
@@ -15,6 +16,13 @@ class Schema;
 
 /// How a selectable shows that it is pressed, hovered or disabled.
 enum class Transition { None, ColorTint, SpriteSwap };
+
+template <>
+struct EnumNames<Transition> {
+  static constexpr EnumName<Transition> kNames[] = {{"None", Transition::None},
+                                                    {"ColorTint", Transition::ColorTint},
+                                                    {"SpriteSwap", Transition::SpriteSwap}};
+};
 
 /// The tints of a selectable's looks.
 struct ColorBlock {
@@ -70,7 +78,7 @@ class Selectable : public Component,
   void ApplyState(bool instant);
 
   bool interactable_ = true;
-  Ref<Graphic> targetGraphic_;
+  Ref<Graphic> targetGraphic_{};
   Transition transition_ = Transition::ColorTint;
   // One member each, so that content can set them by name.
   Color normalColor_ = ColorBlock{}.normal;
@@ -80,16 +88,16 @@ class Selectable : public Component,
   Color disabledColor_ = ColorBlock{}.disabled;
   float colorMultiplier_ = ColorBlock{}.multiplier;
   float fadeDuration_ = ColorBlock{}.fadeDuration;
-  std::shared_ptr<Sprite> pressedSprite_;
-  std::shared_ptr<Sprite> normalSprite_;  // the target's sprite before any swap
+  std::shared_ptr<Sprite> pressedSprite_{};
+  std::shared_ptr<Sprite> normalSprite_{};  // the target's sprite before any swap
 
  private:
   bool pointerDown_ = false;
   bool pointerInside_ = false;
   bool selected_ = false;
   State shownState_ = State::Normal;
-  Color fadeFrom_;
-  Color fadeTo_;
+  Color fadeFrom_{};
+  Color fadeTo_{};
   float fadeTime_ = 0;  // unscaled seconds into the fade
 };
 

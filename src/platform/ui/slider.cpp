@@ -5,7 +5,6 @@
 
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "ui/content_names.h"
 #include "ui/image.h"
 #include "ui/rect_transform.h"
 

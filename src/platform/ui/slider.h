@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/enum_names.h"
 #include "ui/listeners.h"
 #include "ui/selectable.h"
 
@@ -8,6 +9,14 @@ namespace holdout {
 class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+template <>
+struct EnumNames<SliderDirection> {
+  static constexpr EnumName<SliderDirection> kNames[] = {{"LeftToRight", SliderDirection::LeftToRight},
+                                                         {"RightToLeft", SliderDirection::RightToLeft},
+                                                         {"BottomToTop", SliderDirection::BottomToTop},
+                                                         {"TopToBottom", SliderDirection::TopToBottom}};
+};
 
 /// A value between a minimum and a maximum, shown by a fill rectangle that grows from one end (or by
 /// the fill amount of an image filled along it) and a handle; dragging on it sets the value.
@@ -55,9 +64,9 @@ class Slider : public Selectable, public DragHandler, public InitializeDragHandl
   float value_ = 0;
   bool wholeNumbers_ = false;
   SliderDirection direction_ = SliderDirection::LeftToRight;
-  Ref<RectTransform> fillRect_;
-  Ref<RectTransform> handleRect_;
-  Listeners<float> onValueChanged_;
+  Ref<RectTransform> fillRect_{};
+  Ref<RectTransform> handleRect_{};
+  Listeners<float> onValueChanged_{};
 };
 
 }  // namespace holdout

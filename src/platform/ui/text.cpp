@@ -4,7 +4,6 @@
 
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "ui/content_names.h"
 #include "ui/rect_transform.h"
 
 namespace holdout {

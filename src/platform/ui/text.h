@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scene/enum_names.h"
 #include "ui/graphic.h"
 
 namespace holdout {
@@ -19,6 +20,16 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight,
+};
+
+template <>
+struct EnumNames<TextAnchor> {
+  static constexpr EnumName<TextAnchor> kNames[] = {
+      {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+      {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+      {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+      {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+      {"LowerRight", TextAnchor::LowerRight}};
 };
 
 /// A UTF-8 text in a node's rectangle. Characters the display face lacks, such as Chinese, come
@@ -46,7 +57,7 @@ class Text : public Graphic {
   void BuildQuads(std::vector<UiQuad>&) const override {}
 
  private:
-  std::string text_;
+  std::string text_{};
   float fontSize_ = 28;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool wrap_ = true;
