@@ -42,11 +42,26 @@ void InputField::SetText(std::string text) {
   Show();
 }
 
+void InputField::SetTextComponent(Text* text) {
+  textComponent_ = text;
+  Show();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+  placeholder_ = placeholder;
+  Show();
+}
+
 void InputField::Start() { Show(); }
 
 void InputField::Show() {
   if (Text* shown = textComponent_.Get()) shown->SetText(text_);
   if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty());
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  if (Interactable()) focused_ = true;
 }
 
 void InputField::OnSelect() {
@@ -94,14 +109,18 @@ bool InputField::Backspace() {
 
 void InputField::Update() {
   Selectable::Update();
+  if (focused_) Edit(Input::TextTyped(), Input::GetKeyDown(Key::Backspace), Input::GetKeyDown(Key::Return));
+}
+
+void InputField::Edit(std::string_view typed, bool backspace, bool submit) {
   if (!focused_) return;
-  bool changed = Type(Input::TextTyped());
-  if (Input::GetKeyDown(Key::Backspace)) changed = Backspace() || changed;
+  bool changed = Type(typed);
+  if (backspace) changed = Backspace() || changed;
   if (changed) {
     Show();
     onValueChanged_.Invoke(text_);
   }
-  if (Input::GetKeyDown(Key::Return)) EndEdit();
+  if (submit) EndEdit();
 }
 
 }  // namespace holdout

@@ -19,8 +19,8 @@ struct EnumNames<ContentType> {
                                                      {"DecimalNumber", ContentType::DecimalNumber}};
 };
 
-/// A line of text that takes what the player types while it is selected. Return or a press elsewhere ends the
-/// edit and tells the end-edit listeners.
+/// A line of text that takes what the player types once pressed, while it stays selected. Return or a press
+/// elsewhere ends the edit and tells the end-edit listeners.
 class InputField : public Selectable {
  public:
   static void Describe(Schema<InputField>& schema);
@@ -29,6 +29,8 @@ class InputField : public Selectable {
   /// Shown at once; no listener is told.
   void SetText(std::string text);
   bool Focused() const { return focused_; }
+  void SetTextComponent(Text* text);
+  void SetPlaceholder(Graphic* placeholder);
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit) { characterLimit_ = limit; }
   ContentType GetContentType() const { return contentType_; }
@@ -37,6 +39,11 @@ class InputField : public Selectable {
   Listeners<const std::string&>& OnValueChanged() { return onValueChanged_; }
   Listeners<const std::string&>& OnEndEdit() { return onEndEdit_; }
 
+  /// One frame of keyboard while it is focused: text typed, whether backspace and return went down.
+  /// Update feeds it from Input.
+  void Edit(std::string_view typed, bool backspace, bool submit);
+
+  void OnPointerDown(const PointerEvent& event) override;
   void OnSelect() override;
   void OnDeselect() override;
 
