@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/sprite.h"
 #include "ui/grid_layout.h"
 #include "ui/image.h"
 #include "ui/slider.h"
@@ -70,6 +71,36 @@ TEST_F(WidgetsTest, AFilledImageCoversItsAmountOfTheRectangle) {
   EXPECT_FLOAT_EQ(quads[0].corners[0].uv.x, 0.75f);
   image.SetFillAmount(3);
   EXPECT_EQ(image.FillAmount(), 1);
+}
+
+TEST_F(WidgetsTest, ASlicedImageKeepsItsBordersAndNativeSizeIsTheSprites) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->bounds = {-50, -20, 100, 40};
+  sprite->border = {10, 5, 20, 5};
+  Image& image = MakeBox(canvas_.GetNode(), "Panel", {0, 0}, {300, 60});
+  image.SetSprite(sprite);
+  image.SetType(ImageType::Sliced);
+  std::vector<UiQuad> quads;
+  image.BuildQuads(quads);
+  ASSERT_EQ(quads.size(), 9u);
+  // Bottom-left corner, then the stretched middle: the corners keep the border's size.
+  EXPECT_EQ(quads[0].corners[0].position, Vec2(-150, -30));
+  EXPECT_EQ(quads[0].corners[2].position, Vec2(-140, -25));
+  EXPECT_EQ(quads[4].corners[0].position, Vec2(-140, -25));
+  EXPECT_EQ(quads[4].corners[2].position, Vec2(130, 25));
+  EXPECT_NEAR(CoveredArea(quads), 300 * 60, 1e-2f);
+
+  // Narrower than its borders: they shrink together and the middle column goes.
+  image.GetRectTransform()->SetSizeDelta({15, 60});
+  quads.clear();
+  image.BuildQuads(quads);
+  EXPECT_EQ(quads.size(), 6u);
+  EXPECT_NEAR(CoveredArea(quads), 15 * 60, 1e-2f);
+
+  // Native size, whatever the anchors.
+  image.GetRectTransform()->SetAnchors({0, 0}, {1, 0});
+  image.SetNativeSize();
+  EXPECT_EQ(image.GetRectTransform()->Size(), Vec2(100, 40));
 }
 
 TEST_F(WidgetsTest, ASliderFillsItsShareOfTheAreaInItsDirection) {
