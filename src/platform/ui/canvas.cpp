@@ -57,6 +57,8 @@ void RectMask::Describe(Schema<RectMask>&) {}
 
 void Canvas::Awake() {
   if (!GetNode().GetComponent<RectTransform>()) GetNode().AddComponent<RectTransform>();
+  // Placed at once, so that what wakes below it sees where it will be.
+  if (IsRoot()) Place(Display::ScreenSize());
 }
 
 void Canvas::OnEnable() {

@@ -83,9 +83,9 @@ bool InputField::Type(std::string_view typed) {
   bool changed = false;
   for (size_t i = 0; i < typed.size();) {
     const size_t length = std::min(SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
-    const std::string_view piece = typed.substr(i, length);
+    const std::string_view character = typed.substr(i, length);
     i += length;
-    const char c = piece[0];
+    const char c = character[0];
     if (length == 1 && static_cast<unsigned char>(c) < 0x20) continue;  // no control characters in one line
     if (characterLimit_ > 0 && CodePoints(text_) >= characterLimit_) break;
     const bool digit = c >= '0' && c <= '9';
@@ -93,7 +93,7 @@ bool InputField::Type(std::string_view typed) {
     if (contentType_ == ContentType::IntegerNumber && !digit && !sign) continue;
     if (contentType_ == ContentType::DecimalNumber && !digit && !sign && !(c == '.' && !Contains(text_, ".")))
       continue;
-    text_ += piece;
+    text_ += character;
     changed = true;
   }
   return changed;

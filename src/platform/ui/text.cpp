@@ -19,7 +19,7 @@ size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-/// Pieces a line may break between: words, single spaces, newlines, and each character of scripts
+/// The parts a line may break between: words, single spaces, newlines, and each character of scripts
 /// that are written without spaces (three-byte sequences from U+2E80 up, such as Chinese).
 std::vector<std::string_view> Tokens(std::string_view text) {
   std::vector<std::string_view> tokens;
