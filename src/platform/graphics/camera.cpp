@@ -11,8 +11,9 @@
 namespace holdout {
 namespace {
 
+// Never destroyed, so that a camera outliving it at exit can still leave it.
 std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
+  static auto& cameras = *new std::vector<Camera*>;
   return cameras;
 }
 

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "graphics/camera.h"
 #include "graphics/draw_list.h"
@@ -65,21 +68,37 @@ Color PixelImage::At(int x, int y) const {
   return {rgba_[at] / 255.0f, rgba_[at + 1] / 255.0f, rgba_[at + 2] / 255.0f, rgba_[at + 3] / 255.0f};
 }
 
-bool PixelImage::SavePng(const std::filesystem::path& file) const {
-  if (width_ <= 0 || height_ <= 0) {
+namespace {
+
+bool Save(const PixelImage& image, const std::filesystem::path& file,
+          const std::function<int(SDL_Surface*, const char*)>& write) {
+  if (image.Width() <= 0 || image.Height() <= 0) {
     Log::Error(fmt::format("no picture to save as {}", file.string()));
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba_.data()), width_,
-                                                            height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Rgba().data()), image.Width(),
+                                         image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && write(surface, file.c_str()) == 0;
   if (!saved) Log::Error(fmt::format("cannot save {}: {}", file.string(), SDL_GetError()));
   SDL_FreeSurface(surface);
   return saved;
 }
 
+}  // namespace
+
+bool PixelImage::SavePng(const std::filesystem::path& file) const { return Save(*this, file, IMG_SavePNG); }
+
+bool PixelImage::SaveJpg(const std::filesystem::path& file, int quality) const {
+  return Save(*this, file, [quality](SDL_Surface* surface, const char* path) {
+    return IMG_SaveJPG(surface, path, std::clamp(quality, 0, 100));
+  });
+}
+
 struct Display::Impl {
   bool headless = false;
+  bool drawOnRequest = false;
+  bool requested = false;
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // headless: the picture itself
   SDL_Renderer* renderer = nullptr;
@@ -195,38 +214,46 @@ struct Display::Impl {
   }
 
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
-  // A quad whose corners make a rectangle, as nearly every sprite's do, is drawn as a turned and
-  // mirrored copy: the software renderer maps texture coordinates of free triangles a texel short.
-  bool CopyRectangle(SDL_Texture* texture, const Texture& source, const std::array<SDL_FPoint, 4>& p,
-                     const DrawList::Item& item) {
+  /// How to draw a quad as a copy of part of its texture.
+  struct Copy {
+    bool empty = false;  // nothing to draw at all
+    SDL_Rect from{};
+    SDL_FRect to{};
+    double degrees = 0;
+    bool mirrored = false;
+  };
+
+  // A quad whose corners make a rectangle is drawn as a copy, turned and mirrored, when that is exact
+  // and cheap: the software renderer maps the texture coordinates of free triangles a texel short,
+  // which shows on small textures and on upright text. Turned copies are slow in software, and free
+  // triangles are exact enough on a larger texture.
+  static std::optional<Copy> PlanCopy(const Texture& source, const std::array<SDL_FPoint, 4>& p,
+                                      const DrawList::Item& item) {
+    constexpr int kExactSize = 64;
     const SDL_FPoint ex{p[1].x - p[0].x, p[1].y - p[0].y}, ey{p[3].x - p[0].x, p[3].y - p[0].y};
     const float width = std::hypot(ex.x, ex.y), height = std::hypot(ey.x, ey.y);
-    if (width < 1e-4f || height < 1e-4f) return true;  // nothing to draw
+    if (width < 1e-4f || height < 1e-4f) return Copy{.empty = true};
     const float tolerance = 1e-3f * (width + height);
     if (std::abs(ex.x * ey.x + ex.y * ey.y) > tolerance * std::max(width, height) ||
         std::abs(p[0].x + ex.x + ey.x - p[2].x) > tolerance ||
         std::abs(p[0].y + ex.y + ey.y - p[2].y) > tolerance)
-      return false;
+      return std::nullopt;
     const Vec2 uvMin = item.corners[3].uv, uvMax = item.corners[1].uv;  // top-left and bottom-right
-    const SDL_Rect from{static_cast<int>(std::lround(uvMin.x * source.Width())),
-                        static_cast<int>(std::lround(uvMin.y * source.Height())),
-                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * source.Width())),
-                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * source.Height()))};
-    if (from.w <= 0 || from.h <= 0) return false;
+    Copy copy;
+    copy.from = {static_cast<int>(std::lround(uvMin.x * source.Width())),
+                 static_cast<int>(std::lround(uvMin.y * source.Height())),
+                 static_cast<int>(std::lround((uvMax.x - uvMin.x) * source.Width())),
+                 static_cast<int>(std::lround((uvMax.y - uvMin.y) * source.Height()))};
+    if (copy.from.w <= 0 || copy.from.h <= 0) return std::nullopt;
     // The image's right runs along the bottom edge and its down from the top edge to the bottom.
     const Vec2 right{ex.x / width, ex.y / width};
     const Vec2 down{-ey.x / height, -ey.y / height};
-    const bool mirrored = right.x * down.y - right.y * down.x < 0;
-    const double degrees =
-        (mirrored ? std::atan2(-down.x, down.y) : std::atan2(right.y, right.x)) * kRadToDeg;
-    const SDL_FRect to{(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
-    const SDL_Color color = ToBytes(item.corners[0].color);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer, texture, &from, &to, degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    ++stats.batches;
-    return true;
+    copy.mirrored = right.x * down.y - right.y * down.x < 0;
+    copy.degrees = (copy.mirrored ? std::atan2(-down.x, down.y) : std::atan2(right.y, right.x)) * kRadToDeg;
+    const bool turned = std::abs(std::remainder(copy.degrees, 360.0)) > 1e-3;
+    if (turned && source.Width() >= kExactSize && source.Height() >= kExactSize) return std::nullopt;
+    copy.to = {(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
+    return copy;
   }
 
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
@@ -241,20 +268,27 @@ struct Display::Impl {
       SDL_Texture* texture = item.texture->For(renderer, id);
       if (!texture) continue;
       const SDL_Rect deviceClip = ToDevice(clip, height);
-      if (!indices.empty() && (texture != batchTexture || !SDL_RectEquals(&deviceClip, &batchClip)))
-        Submit(batchTexture, batchClip);
       ++stats.quads;
       std::array<SDL_FPoint, 4> points;
       for (size_t i = 0; i < 4; ++i)
         points[i] = {item.corners[i].position.x, height - item.corners[i].position.y};
-      const bool uniform = item.corners[0].color == item.corners[1].color &&
-                           item.corners[0].color == item.corners[2].color &&
-                           item.corners[0].color == item.corners[3].color;
-      if (uniform) {
+      const Color color = item.corners[0].color;
+      const bool uniform =
+          item.corners[1].color == color && item.corners[2].color == color && item.corners[3].color == color;
+      if (const auto copy = uniform ? PlanCopy(*item.texture, points, item) : std::nullopt) {
+        if (copy->empty) continue;
         Submit(batchTexture, batchClip);
+        const SDL_Color bytes = ToBytes(color);
         SDL_RenderSetClipRect(renderer, &deviceClip);
-        if (CopyRectangle(texture, *item.texture, points, item)) continue;
+        SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+        SDL_SetTextureAlphaMod(texture, bytes.a);
+        SDL_RenderCopyExF(renderer, texture, &copy->from, &copy->to, copy->degrees, nullptr,
+                          copy->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        ++stats.batches;
+        continue;
       }
+      if (!indices.empty() && (texture != batchTexture || !SDL_RectEquals(&deviceClip, &batchClip)))
+        Submit(batchTexture, batchClip);
       batchTexture = texture;
       batchClip = deviceClip;
       const int first = static_cast<int>(vertices.size());
@@ -337,6 +371,7 @@ struct Display::Impl {
 
 Display::Display(const Options& options) : impl_(std::make_unique<Impl>()) {
   impl_->headless = options.headless;
+  impl_->drawOnRequest = options.headless && options.drawOnRequest;
   if (options.headless)
     impl_->OpenHeadless(options.width, options.height);
   else
@@ -357,6 +392,13 @@ bool Display::Headless() const { return impl_->headless; }
 
 Vec2 Display::Size() const { return impl_->Size(); }
 
+float Display::PixelsPerPoint() const {
+  if (impl_->headless) return 1;
+  int points = 0, pointsHigh = 0;
+  SDL_GetWindowSize(impl_->window, &points, &pointsHigh);
+  return points > 0 ? Size().x / static_cast<float>(points) : 1.0f;
+}
+
 void Display::SetSize(int width, int height) {
   if (impl_->headless) {
     // The device copies of textures belong to the old renderer and are made again on use.
@@ -376,7 +418,13 @@ void Display::SetFullscreen(bool fullscreen) {
   if (impl_->window) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Display::DrawNextFrame() { impl_->requested = true; }
+
 void Display::Draw() {
+  if (impl_->drawOnRequest && !std::exchange(impl_->requested, false)) {
+    Gui::Queue().Clear();  // labels belong to the frame that asked for them
+    return;
+  }
   impl_->stats = {};
   impl_->BindTarget();
   SDL_RenderSetClipRect(impl_->renderer, nullptr);

@@ -27,6 +27,8 @@ class PixelImage {
   Color At(int x, int y) const;
   /// Writes a PNG file; false with a logged error when it cannot.
   bool SavePng(const std::filesystem::path& file) const;
+  /// Writes a JPEG file of that quality (0 to 100), without alpha.
+  bool SaveJpg(const std::filesystem::path& file, int quality = 90) const;
 
  private:
   int width_ = 0;
@@ -51,6 +53,9 @@ class Display final : public EngineSystem {
     bool headless = false;
     bool fullscreen = false;
     bool vsync = true;
+    /// Headless only: draw no frame but those asked for with DrawNextFrame. Drawing in software is
+    /// slow, and a run that only keeps a few screenshots need not pay for the rest.
+    bool drawOnRequest = false;
     std::string title = "Holdout";
   };
 
@@ -77,6 +82,9 @@ class Display final : public EngineSystem {
   bool Headless() const;
   /// The size drawn, in pixels (of the window's drawing area, not its points).
   Vec2 Size() const;
+  /// Pixels drawn for each point of window coordinates (pointer events come in points): 2 on a
+  /// high-density screen, 1 headless.
+  float PixelsPerPoint() const;
   /// Headless: a new image of that size. A window: asks for that size.
   void SetSize(int width, int height);
   void SetFullscreen(bool fullscreen);
@@ -84,6 +92,9 @@ class Display final : public EngineSystem {
   /// The frame, after the late steps and the labels: every camera's view, then the screen drawers,
   /// then the labels; then it is shown. It can also be called outside the engine's loop.
   void Draw() override;
+
+  /// With drawOnRequest: the next frame is drawn.
+  void DrawNextFrame();
 
   /// The last frame drawn.
   PixelImage ReadScreen() const;

@@ -10,8 +10,9 @@
 namespace holdout {
 namespace {
 
+// Never destroyed, since drawers that are statics themselves unregister at exit.
 std::vector<ScreenDrawer*>& Drawers() {
-  static std::vector<ScreenDrawer*> drawers;
+  static auto& drawers = *new std::vector<ScreenDrawer*>;
   return drawers;
 }
 

@@ -25,22 +25,17 @@ std::map<std::string, Sheet, std::less<>>& Sheets() {
 }
 
 // An empty sheet stands for one that could not be read, so that it is not read again every frame.
-Sheet ReadSheet(std::string_view sheetPath) {
+Sheet ReadSheet(const ResourceFile& file) {
   Sheet sheet;
-  const auto file = Resources::Locate(sheetPath, {".sheet"});
-  if (!file) {
-    Log::Fault(fmt::format("no sprite sheet {}", sheetPath));
-    return sheet;
-  }
   nlohmann::json table;
   try {
-    std::ifstream stream(file->location);
+    std::ifstream stream(file.location);
     table = nlohmann::json::parse(stream);
   } catch (const std::exception& error) {
-    Log::Fault(fmt::format("{}: {}", file->location.string(), error.what()));
+    Log::Fault(fmt::format("{}: {}", file.location.string(), error.what()));
     return sheet;
   }
-  auto atlasFile = file->location;
+  auto atlasFile = file.location;
   atlasFile.replace_extension(".png");
   const std::shared_ptr<Texture> atlas = Texture::Load(atlasFile);
   if (!atlas) return sheet;
@@ -61,7 +56,7 @@ Sheet ReadSheet(std::string_view sheetPath) {
       sheet.emplace(name, std::move(sprite));
     }
   } catch (const std::exception& error) {
-    Log::Fault(fmt::format("{}: {}", file->location.string(), error.what()));
+    Log::Fault(fmt::format("{}: {}", file.location.string(), error.what()));
     sheet.clear();
   }
   return sheet;
@@ -77,9 +72,16 @@ std::shared_ptr<Sprite> SpriteSheets::Load(std::string_view path) {
   }
   const std::string_view sheetPath = path.substr(0, slash);
   const std::string_view symbol = path.substr(slash + 1);
+  const auto file = Resources::Locate(sheetPath, {".sheet"});
+  if (!file) {
+    Log::Fault(fmt::format("no sprite sheet {}", sheetPath));
+    return nullptr;
+  }
+  // Kept by the file's place, so that another data folder reads its own sheets.
   auto& sheets = Sheets();
-  auto found = sheets.find(sheetPath);
-  if (found == sheets.end()) found = sheets.emplace(std::string(sheetPath), ReadSheet(sheetPath)).first;
+  const std::string key = file->location.string();
+  auto found = sheets.find(key);
+  if (found == sheets.end()) found = sheets.emplace(key, ReadSheet(*file)).first;
   const auto sprite = found->second.find(symbol);
   if (sprite == found->second.end()) {
     if (!found->second.empty())

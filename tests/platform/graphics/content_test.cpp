@@ -79,6 +79,12 @@ TEST_F(GraphicsContentTest, ContentSetsEveryDrawingField) {
   EXPECT_EQ(sign->Alignment(), TextAlign::Center);
   ASSERT_TRUE(Camera::Main());
   EXPECT_EQ(Camera::Main()->OrthographicSize(), 5);
+  // The parsed template is never drawn: only the copy's three renderers are.
+  Display display(Display::Options{.width = 160, .height = 90, .headless = true});
+  display.Draw();
+  EXPECT_EQ(display.LastStats().renderers, 3);
+  const Vec3 wall = Camera::Main()->WorldToScreenPoint({1.6f, -1.6f, 0});
+  EXPECT_EQ(display.ReadScreen().At(static_cast<int>(wall.x), static_cast<int>(wall.y)), (Color{0, 1, 0, 1}));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

@@ -268,6 +268,24 @@ TEST_F(DisplayTest, TextInTheWorldAndLabelsOverIt) {
   EXPECT_EQ(white, 0);
 }
 
+/// Writes a label on every interface pass.
+class Caption final : public Component {
+ protected:
+  void OnGui() override { Gui::Label({0, 0, 320, 180}, "WAVE", kWhite, 60); }
+};
+
+TEST_F(DisplayTest, TheFrameLoopDrawsLabelsOfItsInterfacePass) {
+  engine_->AddSystem(*display_);
+  engine_->CreateNode("Caption")->AddComponent<Caption>();
+  engine_->Frame();
+  screen_ = display_->ReadScreen();
+  int white = 0;
+  for (int y = 0; y < screen_.Height(); ++y)
+    for (int x = 0; x < screen_.Width(); ++x) white += Near(screen_.At(x, y), kWhite);
+  EXPECT_GT(white, 200);
+  engine_->RemoveSystem(*display_);
+}
+
 TEST_F(DisplayTest, ScreenDrawersDrawOverTheWorldInsideTheirClip) {
   struct Panel final : ScreenDrawer {
     void DrawScreen(DrawList& list) override {
@@ -285,7 +303,7 @@ TEST_F(DisplayTest, ScreenDrawersDrawOverTheWorldInsideTheirClip) {
   EXPECT_PRED2(Near, screen_.At(100, 100), kGreen);
 }
 
-TEST_F(DisplayTest, SavesTheScreenAsPng) {
+TEST_F(DisplayTest, SavesTheScreenAsPngAndJpeg) {
   Square({0, 0}, kRed, "Back", 0, 3);
   Draw();
   const auto file = std::filesystem::temp_directory_path() / "holdout_display_test.png";
@@ -295,7 +313,11 @@ TEST_F(DisplayTest, SavesTheScreenAsPng) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->Width(), 320);
   EXPECT_EQ(image->Height(), 180);
+  const auto photo = std::filesystem::temp_directory_path() / "holdout_display_test.jpg";
+  ASSERT_TRUE(display_->ReadScreen().SaveJpg(photo));
+  EXPECT_TRUE(Texture::Load(photo));
   std::filesystem::remove(file);
+  std::filesystem::remove(photo);
 }
 
 TEST(DisplayWindow, FailsInOneLineWithoutAVideoDevice) {
