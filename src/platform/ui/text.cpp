@@ -99,8 +99,12 @@ void Text::Draw(DrawList& list, SortKey key, const std::optional<Rect>& clip) co
   const Rect bounds = rect->ScreenBounds();
   const TextStyle style{.size = fontSize_ * std::abs(GetNode().LossyScale().y), .color = color};
   if (style.size <= 0) return;
-  const std::string shown = Joined(Lines(bounds.width, style.size));
-  const Vec2 measured = DrawList::MeasureText(shown, style);
+  if (shownFor_ != text_ || shownAt_ != Vec2(bounds.width, style.size)) {
+    shown_ = Joined(Lines(bounds.width, style.size));
+    shownFor_ = text_;
+    shownAt_ = {bounds.width, style.size};
+  }
+  const Vec2 measured = DrawList::MeasureText(shown_, style);
 
   const int column = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
   constexpr TextAlign kAlign[3] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
@@ -108,7 +112,7 @@ void Text::Draw(DrawList& list, SortKey key, const std::optional<Rect>& clip) co
   const float top = row == 0   ? bounds.Top()
                     : row == 1 ? bounds.Center().y + measured.y / 2
                                : bounds.y + measured.y;
-  list.AddText(shown, style, {x, top}, kAlign[column], key, clip);
+  list.AddText(shown_, style, {x, top}, kAlign[column], key, clip);
 }
 
 }  // namespace holdout

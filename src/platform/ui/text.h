@@ -46,7 +46,10 @@ class Text : public Graphic {
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool wrap) { wrap_ = wrap; }
+  void SetWrap(bool wrap) {
+    wrap_ = wrap;
+    shownFor_.clear();
+  }
 
   /// The lines as drawn for a width in pixels at a line height in pixels.
   std::vector<std::string> Lines(float widthPixels, float sizePixels) const;
@@ -59,6 +62,10 @@ class Text : public Graphic {
  private:
   std::string text_{};
   float fontSize_ = 28;
+  // The lines last drawn and what they were set for: measuring every frame would cost more than drawing.
+  mutable std::string shown_{};
+  mutable std::string shownFor_{};
+  mutable Vec2 shownAt_{0, 0};  // width and line height in pixels
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool wrap_ = true;
 };
