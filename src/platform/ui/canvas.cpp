@@ -99,9 +99,12 @@ void Canvas::Place(Vec2 screen) {
   const float heightScale = screen.y / referenceSize_.y;
   const float widthScale = screen.x / referenceSize_.x;
   scaleFactor_ = scaleMode_ == CanvasScaleMode::Height ? heightScale : std::min(heightScale, widthScale);
+  // Only when they change: moving the root makes every node below work out its place again.
   Node& node = GetNode();
-  node.SetPosition({screen.x / 2, screen.y / 2, node.Position().z});
-  node.SetLocalScale({scaleFactor_, scaleFactor_, 1});
+  const Vec3 centre{screen.x / 2, screen.y / 2, node.Position().z};
+  if (node.Position() != centre) node.SetPosition(centre);
+  const Vec3 scale{scaleFactor_, scaleFactor_, 1};
+  if (node.LocalScale() != scale) node.SetLocalScale(scale);
   // Set without a layout each: LayoutAll lays the whole tree out once.
   RectTransform& rect = GetRectTransform();
   rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = {0.5f, 0.5f};

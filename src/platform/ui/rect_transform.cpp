@@ -67,7 +67,8 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
   anchoredPosition_ = position;
   const Vec2 anchor = AnchorPoint(ParentRect());
   Node& node = GetNode();
-  node.SetLocalPosition({anchor.x + position.x, anchor.y + position.y, node.LocalPosition().z});
+  const Vec3 local{anchor.x + position.x, anchor.y + position.y, node.LocalPosition().z};
+  if (local != node.LocalPosition()) node.SetLocalPosition(local);
   appliedAnchor_ = anchor;
   appliedParent_ = node.Parent();
   placed_ = true;
@@ -77,17 +78,20 @@ void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); 
 void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  if (placed_ && min == anchorMin_ && max == anchorMax_) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Relayout();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+  if (placed_ && pivot == pivot_) return;
   pivot_ = pivot;
   Relayout();
 }
 
 void RectTransform::SetSizeDelta(Vec2 delta) {
+  if (placed_ && delta == sizeDelta_) return;
   sizeDelta_ = delta;
   Relayout();
 }
