@@ -9,6 +9,18 @@
 
 namespace holdout {
 
+template <>
+struct FieldCodec<AnchoredPositionField> {
+  static void Read(AnchoredPositionField& out, const ContentValue& value, ContentContext& context) {
+    FieldCodec<Vec2>::Read(out.value, value, context);
+  }
+  static void Copy(AnchoredPositionField& to, const AnchoredPositionField& from, const CloneMap&) {
+    const RectTransform* original = from.owner;
+    to.live = original && original->placed_;
+    to.value = to.live ? original->AnchoredPosition() : from.value;
+  }
+};
+
 void RectTransform::Describe(Schema<RectTransform>& schema) {
   schema.Field("anchorMin", &RectTransform::anchorMin_)
       .Field("anchorMax", &RectTransform::anchorMax_)
@@ -25,7 +37,9 @@ void RectTransform::Place() {
   const Vec2 anchor = AnchorPoint(ParentRect());
   Node& node = GetNode();
   const Vec3 local = node.LocalPosition();
-  node.SetLocalPosition({anchor.x + anchoredPosition_.x, anchor.y + anchoredPosition_.y, local.z});
+  if (!anchoredPosition_.live)
+    node.SetLocalPosition(
+        {anchor.x + anchoredPosition_.value.x, anchor.y + anchoredPosition_.value.y, local.z});
   appliedAnchor_ = anchor;
   appliedParent_ = node.Parent();
   placed_ = true;
@@ -55,16 +69,15 @@ Rect RectTransform::LocalRect() const {
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchoredPosition() {
-  if (!placed_) return anchoredPosition_;
+Vec2 RectTransform::AnchoredPosition() const {
+  if (!placed_) return anchoredPosition_.value;
   const Vec3 local = GetNode().LocalPosition();
   const Vec2 anchor = GetNode().Parent() == appliedParent_ ? appliedAnchor_ : AnchorPoint(ParentRect());
-  anchoredPosition_ = Vec2(local.x, local.y) - anchor;
-  return anchoredPosition_;
+  return Vec2(local.x, local.y) - anchor;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-  anchoredPosition_ = position;
+  anchoredPosition_.value = position;
   const Vec2 anchor = AnchorPoint(ParentRect());
   Node& node = GetNode();
   const Vec3 local{anchor.x + position.x, anchor.y + position.y, node.LocalPosition().z};
@@ -115,8 +128,6 @@ void RectTransform::Relayout() {
         {local.x + anchor.x - appliedAnchor_.x, local.y + anchor.y - appliedAnchor_.y, local.z});
   }
   appliedAnchor_ = anchor;
-  const Vec3 local = node.LocalPosition();
-  anchoredPosition_ = Vec2(local.x, local.y) - anchor;
   for (const auto& component : node.Components())
     if (auto* controller = dynamic_cast<LayoutController*>(component.get());
         controller && component->IsActiveAndEnabled())

@@ -8,12 +8,24 @@ namespace holdout {
 
 template <class C>
 class Schema;
+template <class V, class>
+struct FieldCodec;
 
 /// Something that places the children of its node, asked before they follow their parent's rectangle.
 class LayoutController {
  public:
   virtual ~LayoutController() = default;
   virtual void ArrangeChildren() = 0;
+};
+
+class RectTransform;
+
+/// The anchored position as content writes it. A copy of a node that is already placed takes the
+/// original's place as it is now, so that cloning keeps what code has moved since.
+struct AnchoredPositionField {
+  Vec2 value{0, 0};
+  bool live = false;  // copied from a placed node: the copy's node position stands
+  const RectTransform* owner = nullptr;
 };
 
 /// The rectangle of an interface node within its parent's: anchors pick a part of the parent's
@@ -35,7 +47,7 @@ class RectTransform : public Component {
   void SetSizeDelta(Vec2 delta);
 
   /// The pivot's offset from its anchor point, in the parent's units.
-  Vec2 AnchoredPosition();
+  Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   /// The rectangle in the node's own units, around its pivot.
   Rect LocalRect() const;
@@ -62,6 +74,7 @@ class RectTransform : public Component {
 
  private:
   friend class Canvas;
+  friend struct FieldCodec<AnchoredPositionField, void>;
 
   /// The rectangle of the parent's RectTransform, or nothing for a node under a plain node.
   Rect ParentRect() const;
@@ -73,7 +86,7 @@ class RectTransform : public Component {
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
-  Vec2 anchoredPosition_{0, 0};  // content's value; the node's position is the master once placed
+  AnchoredPositionField anchoredPosition_{.owner = this};  // the node's position is the master once placed
   Vec2 sizeDelta_{100, 100};
   Vec2 appliedAnchor_{0, 0};  // the anchor point the local position was last placed from
   const Node* appliedParent_ = nullptr;

@@ -101,5 +101,38 @@ TEST_F(UiContentTest, ContentSetsEveryWidgetsFields) {
   EXPECT_EQ(grid->Constraint(), GridConstraint::FixedColumnCount);
 }
 
+TEST_F(UiContentTest, HiddenScreensAndCopiesSitWhereTheirAnchorsPutThem) {
+  std::ofstream(folder_ / "Resources" / "Ui" / "Menu.json") << R"({
+    "Canvas": {},
+    "children": {
+      "Shop": {
+        "active": false,
+        "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "children": {
+          "BackBtn": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                        "anchoredPosition": [10, -10], "sizeDelta": [80, 40]},
+                      "Image": {}, "Button": {}}
+        }
+      }
+    }
+  })";
+  Node* root = Resources::Load<Template>("Ui/Menu")->Instantiate();
+  Canvas::LayoutAll({1280, 720});
+  Node* back = root->Find("Shop/BackBtn");
+  ASSERT_FALSE(back->ActiveInHierarchy());
+  EXPECT_EQ(Vec2(back->Position()), Vec2(10, 710)) << "its pivot, the top-left corner, read while hidden";
+
+  root->Find("Shop")->SetActive(true);
+  back->SetPosition({300, 300, 0});
+  Node* copy = engine_->Instantiate(*back, root->Find("Shop"));
+  Canvas::LayoutAll({1280, 720});
+  EXPECT_EQ(Vec2(copy->Position()), Vec2(300, 300));
+  Canvas::LayoutAll({2560, 1440});
+  EXPECT_EQ(Vec2(copy->Position()), Vec2(600, 600));
+  Node* placed = engine_->Instantiate(*back, {100, 200, 0}, Quat{1, 0, 0, 0}, root->Find("Shop"));
+  EXPECT_EQ(Vec2(placed->Position()), Vec2(100, 200)) << "a copy made at a place stays there";
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 }  // namespace
 }  // namespace holdout
