@@ -88,12 +88,6 @@ RectTransform& Canvas::GetRectTransform() {
   return *GetNode().AddComponent<RectTransform>();
 }
 
-float Canvas::ScaleFor(CanvasScaleMode mode, Vec2 screen) {
-  const float byHeight = screen.y / kReferenceSize.y;
-  if (mode == CanvasScaleMode::Height) return byHeight;
-  return std::min(byHeight, screen.x / kReferenceSize.x);
-}
-
 void Canvas::Place(Vec2 screen) {
   if (screen.x <= 0 || screen.y <= 0) return;
   const float heightScale = screen.y / referenceSize_.y;

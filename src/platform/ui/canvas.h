@@ -54,9 +54,6 @@ class Canvas : public Component {
   float ScaleFactor();
   RectTransform& GetRectTransform();
 
-  /// The scale factor a root canvas takes on a screen of that size.
-  static float ScaleFor(CanvasScaleMode mode, Vec2 screen);
-
   /// Places every root canvas for the screen and lays out what is below; before events and drawing.
   static void LayoutAll(Vec2 screen);
   /// For the screen the display draws.
