@@ -181,5 +181,45 @@ TEST_F(EventSystemTest, AScrollRectDragsItsContentAndSpringsBack) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+TEST_F(EventSystemTest, AListScrollsWithinItsBoundsAsItsMovementSays) {
+  // A view 200 high onto a list 600 high, its top at the view's top: it may scroll up by 400.
+  Image& view = MakeBox(canvas_.GetNode(), "List", {0, 0}, {200, 200});
+  RectTransform& list = MakeRect(view.GetNode(), "Items", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
+  auto* scroll = view.GetNode().AddComponent<ScrollRect>();
+  scroll->SetContent(&list);
+  scroll->SetHorizontal(false);
+  const Vec2 centre{640, 360};
+
+  struct Case {
+    MovementType movement;
+    bool inertia;
+    float pull;               // pixels the finger moves up
+    float heldLow, heldHigh;  // where the list is with the finger still down
+    float afterwards;         // and a few seconds after it is lifted
+  };
+  const Case cases[] = {
+      {MovementType::Clamped, false, 150, 140, 140, 140},  // the drag starts after 10 pixels
+      {MovementType::Clamped, false, -150, 0, 0, 0},       // already at the top: no further
+      {MovementType::Unrestricted, false, -150, -140, -140, -140},
+      {MovementType::Elastic, false, -150, -139, -1, 0},  // stretched less than pulled, then back
+      {MovementType::Clamped, true, 150, 140, 140, 400},  // a flick glides on to the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "movement " << static_cast<int>(c.movement) << " pull " << c.pull);
+    scroll->SetMovement(c.movement);
+    scroll->SetInertia(c.inertia);
+    list.SetAnchoredPosition({0, 0});
+    Press(centre);
+    for (float moved = 10; moved <= std::abs(c.pull); moved += 10)
+      Hold(centre + Vec2(0, std::copysign(moved, c.pull)));
+    const float held = list.AnchoredPosition().y;
+    EXPECT_GE(held, c.heldLow - 0.5f);
+    EXPECT_LE(held, c.heldHigh + 0.5f);
+    Release(centre + Vec2(0, c.pull));
+    for (int i = 0; i < 240; ++i) Idle();
+    EXPECT_NEAR(list.AnchoredPosition().y, c.afterwards, 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace holdout
