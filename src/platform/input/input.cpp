@@ -117,6 +117,12 @@ struct Input::State {
     return -1;
   }
 
+  int FirstLive() const {
+    for (size_t i = 0; i < touches.size(); ++i)
+      if (Live(touches[i])) return static_cast<int>(i);
+    return -1;
+  }
+
   int FreeFingerId() const {
     for (int id = 0;; ++id)
       if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; }))
@@ -140,8 +146,10 @@ struct Input::State {
         return;
       case InputEvent::Kind::Move:
       case InputEvent::Kind::Release: {
-        if (event.pointer == InputEvent::kMouse) pointer = event.position;
         const int found = FindTouch(event.pointer);
+        // The pointer is the mouse, or the first finger down.
+        if (event.pointer == InputEvent::kMouse || (found >= 0 && found == FirstLive()))
+          pointer = event.position;
         if (found < 0) return;
         Touch& touch = touches[static_cast<size_t>(found)];
         if (event.position != touch.position) {
@@ -187,8 +195,6 @@ struct Input::State {
     buttonDown = buttonUp = false;
     text.clear();
   }
-
-  Vec2 ToScreen(float x, float y) const { return {x * pixelsPerPoint, screenSize.y - y * pixelsPerPoint}; }
 };
 
 Input::Input(Options options) : state_(std::make_unique<State>()), readDevices_(options.readDevices) {
@@ -206,6 +212,14 @@ Input::~Input() {
 void Input::SetScreen(Vec2 size, float pixelsPerPoint) {
   state_->screenSize = size;
   state_->pixelsPerPoint = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+Vec2 Input::FromWindow(Vec2 points) const {
+  return {points.x * state_->pixelsPerPoint, state_->screenSize.y - points.y * state_->pixelsPerPoint};
+}
+
+Vec2 Input::FromWindowFraction(Vec2 fraction) const {
+  return {fraction.x * state_->screenSize.x, (1 - fraction.y) * state_->screenSize.y};
 }
 
 void Input::Push(InputEvent event) { state_->pending.push_back(std::move(event)); }
@@ -258,7 +272,8 @@ void Input::Apply() {
   }
   state.pending = std::move(later);
 
-  if (!state.touches.empty()) state.pointer = state.touches.front().position;
+  if (const int first = state.FirstLive(); first >= 0)
+    state.pointer = state.touches[static_cast<size_t>(first)].position;
   state.button = std::any_of(state.touches.begin(), state.touches.end(), Live);
   state.buttonDown = state.button && !wasDown;
   state.buttonUp = !state.button && wasDown;
@@ -297,14 +312,12 @@ void Input::ReadDevices() {
       // A finger also comes as a mouse event from the touch device: the finger is what counts.
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
-          state.pending.push_back(InputEvent::Move(
-              state.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+          state.pending.push_back(InputEvent::Move(FromWindow({event.motion.x, event.motion.y})));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-          const Vec2 at =
-              state.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+          const Vec2 at = FromWindow({event.button.x, event.button.y});
           state.pending.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Press(at)
                                                                     : InputEvent::Release(at));
         }
@@ -318,8 +331,7 @@ void Input::ReadDevices() {
           if (event.type != SDL_FINGERDOWN) break;
           found = state.fingers.emplace(id, state.nextFinger++).first;
         }
-        // Finger positions are fractions of the window, from its top left.
-        const Vec2 at{event.tfinger.x * state.screenSize.x, (1 - event.tfinger.y) * state.screenSize.y};
+        const Vec2 at = FromWindowFraction({event.tfinger.x, event.tfinger.y});
         const int pointer = found->second;
         if (event.type == SDL_FINGERDOWN)
           state.pending.push_back(InputEvent::Press(at, pointer));

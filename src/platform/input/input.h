@@ -95,6 +95,10 @@ class Input final : public EngineSystem {
   // The host's side.
   /// The drawing's size in pixels, and pixels for each point of the window's coordinates.
   void SetScreen(Vec2 size, float pixelsPerPoint);
+  /// A point of the window's coordinates (points from the top left) as a screen position.
+  Vec2 FromWindow(Vec2 points) const;
+  /// A finger's place as the devices give it (fractions of the window from the top left) in pixels.
+  Vec2 FromWindowFraction(Vec2 fraction) const;
   /// Called while the devices are read; a resize takes effect for the events that follow it.
   void SetWindowHandler(std::function<void(WindowEvent)> handler) { windowHandler_ = std::move(handler); }
 
