@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +33,8 @@ class GraphicsContentTest : public ::testing::Test {
     Resources::SetDataFolder(folder_);
     Resources::Install(*engine_);
     RegisterGraphicsComponents();
-    SortingLayer::Define({"Back", "Front"});
+    constexpr std::array<std::string_view, 2> kLayers{"Back", "Front"};
+    SortingLayer::Define(kLayers);
     Log::ResetFaultCount();
   }
   ~GraphicsContentTest() override {
@@ -88,14 +90,15 @@ TEST_F(GraphicsContentTest, ContentSetsEveryDrawingField) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-TEST_F(GraphicsContentTest, UnknownSortingLayerIsAFault) {
-  Write("Test/Stray",
-        R"({"SpriteRenderer": {"sprite": "textures/common/disc", "sortingLayerName": "Nowhere"}})");
-  const auto stray = Resources::Load<Template>("Test/Stray");
-  ASSERT_TRUE(stray);
-  Node* node = stray->Instantiate();
-  EXPECT_EQ(node->GetComponent<SpriteRenderer>()->SortingLayerIndex(), 0);
-  EXPECT_EQ(Log::FaultCount(), 1);
+TEST_F(GraphicsContentTest, AnUnknownSortingLayerIsAnErrorAtItsPlace) {
+  Write("Test/Stray", R"({"children": {"Sprite": {"SpriteRenderer": {"sortingLayerName": "Nowhere"}}}})");
+  std::string logged;
+  const auto previous = Log::SetSink([&](Log::Level, std::string_view line) { logged += line; });
+  EXPECT_FALSE(Resources::Load<Template>("Test/Stray"));
+  Log::SetSink(previous);
+  EXPECT_NE(logged.find("Test/Stray"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("sortingLayerName"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("Nowhere"), std::string::npos) << logged;
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ TEST_F(DisplayTest, MasksClipTheRenderersInTheirRange) {
   };
   mask(3, -1, 10);
   mask(-3, 19, 30);
-  Square({3, 0}, kGreen, "Back", 0, 4)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  SpriteRenderer* inside = Square({3, 0}, kGreen, "Back", 0, 4);
+  inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  inside->GetNode().SetLocalRotation(RotationZ(45));  // turned quads are clipped as well
   Square({-3, 0}, kRed, "Back", 25, 4)->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   Square({0, 3}, kYellow, "Back", 50, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);  // no mask
   Square({6, 3}, kYellow, "Back", 5, 1);  // meets no mask at all
@@ -271,7 +273,7 @@ TEST_F(DisplayTest, TextInTheWorldAndLabelsOverIt) {
 /// Writes a label on every interface pass.
 class Caption final : public Component {
  protected:
-  void OnGui() override { Gui::Label({0, 0, 320, 180}, "WAVE", kWhite, 60); }
+  void OnGui() override { Gui::Label(Gui::FromTopLeft({0, 0, 320, 90}), "WAVE", kWhite, 60); }
 };
 
 TEST_F(DisplayTest, TheFrameLoopDrawsLabelsOfItsInterfacePass) {
@@ -279,10 +281,11 @@ TEST_F(DisplayTest, TheFrameLoopDrawsLabelsOfItsInterfacePass) {
   engine_->CreateNode("Caption")->AddComponent<Caption>();
   engine_->Frame();
   screen_ = display_->ReadScreen();
-  int white = 0;
+  int top = 0, bottom = 0;
   for (int y = 0; y < screen_.Height(); ++y)
-    for (int x = 0; x < screen_.Width(); ++x) white += Near(screen_.At(x, y), kWhite);
-  EXPECT_GT(white, 200);
+    for (int x = 0; x < screen_.Width(); ++x) (y >= 90 ? top : bottom) += Near(screen_.At(x, y), kWhite);
+  EXPECT_GT(top, 200);
+  EXPECT_EQ(bottom, 0);
   engine_->RemoveSystem(*display_);
 }
 
