@@ -22,7 +22,8 @@ class EventSystem final : public EngineSystem {
   /// Registers itself with the engine, which runs it in each frame's pointer phase, and becomes the
   /// current one.
   explicit EventSystem(Engine& engine);
-  /// The current one, driven by whoever calls Process.
+  /// The current one, in no engine yet: one takes it with AddSystem (a host with Adopt), or it is
+  /// driven by whoever calls Process.
   EventSystem();
   ~EventSystem() override;
   EventSystem(const EventSystem&) = delete;
