@@ -11,6 +11,7 @@
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
 #include "scene/schema.h"
+#include "ui/ui_components.h"
 
 namespace holdout {
 
@@ -21,6 +22,7 @@ void RegisterComponents() {
   RegisterParticleComponents();
   RegisterAudioComponents();
   RegisterAnimationComponents();
+  RegisterUiComponents();
 
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
