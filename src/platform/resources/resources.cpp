@@ -47,6 +47,7 @@ namespace {
 struct LoaderEntry {
   std::vector<std::string> extensions;
   Resources::Loader load;
+  bool member = false;  // the asset is a part of the file named by its path's parent
 };
 
 struct State {
@@ -68,6 +69,15 @@ const LoaderEntry* FindLoader(std::type_index type) {
   return found == TheState().loaders.end() ? nullptr : &found->second;
 }
 
+std::optional<ResourceFile> LocateFor(const LoaderEntry& loader, std::string_view path) {
+  if (!loader.member) return Resources::Locate(path, loader.extensions);
+  const size_t slash = path.rfind('/');
+  if (slash == path.npos || !Resources::IsSafePath(path)) return std::nullopt;
+  std::optional<ResourceFile> file = Resources::Locate(path.substr(0, slash), loader.extensions);
+  if (file) file->path = std::string(path);
+  return file;
+}
+
 }  // namespace
 
 void Resources::SetDataFolder(std::filesystem::path folder) {
@@ -85,8 +95,9 @@ void Resources::Install(Engine& engine) {
   InstallTemplates(engine);
 }
 
-void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load) {
-  TheState().loaders[type] = LoaderEntry{std::move(extensions), std::move(load)};
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load,
+                               bool member) {
+  TheState().loaders[type] = LoaderEntry{std::move(extensions), std::move(load), member};
 }
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -132,7 +143,7 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
     Log::Fault(fmt::format("no loader for the type of resource \"{}\" ({})", path, type.name()));
     return nullptr;
   }
-  const std::optional<ResourceFile> file = Locate(path, loader->extensions);
+  const std::optional<ResourceFile> file = LocateFor(*loader, path);
   if (!file) {
     if (required && IsSafePath(path)) Log::Fault(fmt::format("missing resource \"{}\"", path));
     return nullptr;
@@ -163,7 +174,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::type_index type, std:
 
 bool Resources::Exists(std::type_index type, std::string_view path) {
   const LoaderEntry* loader = FindLoader(type);
-  return loader && Locate(path, loader->extensions).has_value();
+  return loader && LocateFor(*loader, path).has_value();
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {

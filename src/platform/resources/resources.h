@@ -41,6 +41,18 @@ class Resources {
         [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); });
   }
 
+  /// As RegisterLoader, for assets kept inside another file: the last part of the path names the asset
+  /// and the rest its file ("textures/props/barrel/lid" is in "textures/props/barrel.sheet"). The loader
+  /// gets the whole path and the container's location.
+  template <class T>
+  static void RegisterMemberLoader(std::vector<std::string> extensions,
+                                   std::function<std::shared_ptr<T>(const ResourceFile&)> load) {
+    RegisterLoader(
+        typeid(T), std::move(extensions),
+        [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<void> { return load(file); },
+        true);
+  }
+
   /// Loads once and caches. A missing asset logs a fault and gives null.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
@@ -62,7 +74,8 @@ class Resources {
   /// Forgets every cached asset; the next load reads the file again.
   static void ClearCache();
 
-  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load);
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load,
+                             bool member = false);
   static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);
   static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view path);
   /// The file for a path, or nothing when it is missing or would leave the folder. A path with an

@@ -1,0 +1,26 @@
+#include "graphics/graphics.h"
+
+#include <utility>  // before the resources header, which needs it
+#include "graphics/camera.h"
+#include "graphics/sprite.h"
+#include "graphics/sprite_mask.h"
+#include "graphics/sprite_renderer.h"
+#include "graphics/sprite_sheet.h"
+#include "graphics/text_renderer.h"
+
+#include "resources/resources.h"
+#include "scene/field_codecs.h"
+#include "scene/schema.h"
+
+namespace holdout {
+
+void RegisterGraphicsComponents() {
+  ComponentTypes::Register<Camera>("Camera");
+  ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Register<SpriteMask>("SpriteMask");
+  ComponentTypes::Register<TextRenderer>("TextRenderer");
+  Resources::RegisterMemberLoader<Sprite>(
+      {".sheet"}, [](const ResourceFile& file) { return SpriteSheets::Load(file.path); });
+}
+
+}  // namespace holdout

@@ -1,0 +1,21 @@
+#include "graphics/gui.h"
+
+namespace holdout {
+
+DrawList& Gui::Queue() {
+  static DrawList queue;
+  return queue;
+}
+
+void Gui::Label(const Rect& rect, std::string_view text, Color color, float size) {
+  Label(rect, text, TextStyle{size, color, FontFace::Display}, TextAlign::Left);
+}
+
+void Gui::Label(const Rect& rect, std::string_view text, const TextStyle& style, TextAlign align) {
+  const float x = align == TextAlign::Left    ? rect.x
+                  : align == TextAlign::Right ? rect.Right()
+                                              : rect.Center().x;
+  Queue().AddText(text, style, {x, rect.Top()}, align, {}, rect);
+}
+
+}  // namespace holdout
