@@ -1,0 +1,9 @@
+#pragma once
+
+namespace holdout {
+
+/// Makes the animation components known to content (Animator, Skeleton, BoneFollower) and clips
+/// (".clip.json"), controllers (".controller.json") and skeletons (".skeleton.json") loadable.
+void RegisterAnimationComponents();
+
+}  // namespace holdout
