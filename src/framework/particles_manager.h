@@ -53,6 +53,14 @@ class ParticlesManager final : public Component, public SceneInstance<ParticlesM
   static constexpr std::string_view MissileHit = "ExplosionMushroom";
   static constexpr std::string_view MissileBreak = "GuidedMissileBreaks";
 
+  /// Every effect made by name above, each once: the content must hold a template for each.
+  static constexpr std::string_view kNamedEffects[] = {
+      BloodLaserMid,   BloodSmall,    BloodHeadSmall, BloodLaser,     BloodLaserMid2,
+      Blood,           BloodBig,      BloodAround,    BloodBigAround, BloodHeadshot,
+      DustCloudWood,   MetalLight,    MetalLightH,    BulletRicochet, WoodHit,
+      SmallWoodHit,    FloorHit,      GlassHit,       Dankong,        Burning,
+      GreenGasExplore, ExplosionBody, Stone,          MissileHit,     MissileBreak};
+
   static void Describe(Schema<ParticlesManager>& schema);
 
   /// The effect at `pos`, under the factory.
