@@ -2,17 +2,33 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
+#include "flow/game_manager.h"
+#include "flow/game_scene_manager.h"
 #include "framework/framework_components.h"
+#include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
+#include "framework/sorting_layers.h"
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
+#include "graphics/sorting_layer.h"
+#include "scene/schema.h"
 
 namespace holdout {
 
 void RegisterComponents() {
+  // Content names sorting layers, so they come before anything that reads them.
+  SortingLayer::Define(SortingLayers::kBackToFront);
   RegisterGraphicsComponents();
   RegisterParticleComponents();
-  RegisterAnimationComponents();
   RegisterAudioComponents();
+  RegisterAnimationComponents();
+
+  ComponentTypes::Register<GlobalManager>("GlobalManager");
+  ComponentTypes::Register<ClickManager>("ClickManager");
+  ComponentTypes::Register<GameManager>("GameManager");
+  ComponentTypes::Register<MyAudioManager>("MyAudioManager");
+  ComponentTypes::Register<AudioPart>("AudioPart");
+  ComponentTypes::Register<GameSceneManager>("GameSceneManager");
   RegisterFrameworkComponents();
 }
 

@@ -8,6 +8,7 @@ import hashlib
 import pathlib
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,6 +20,8 @@ HEADROOM_DB = 24
 # Every clip is filtered so that no offset remains, before a loop is folded so as not to break its seam.
 FILTER = ["highpass", "20"]
 FINISH = ["gain", "-n", str(PEAK_DB)]
+# A clip that is not a loop ends in silence, however the filter rang: a cut-off end clicks.
+END = ["fade", "0", "-0", "0.005"]
 VERSION = "1"  # part of every recipe's hash: change it when the way clips are made changes
 NAME = re.compile(r"[a-z0-9_]+(/[a-z0-9_]+)*")
 
@@ -28,15 +31,14 @@ class Recipe:
         self.where, self.name, self.crossfade, self.layers = where, name, crossfade, layers
 
     def digest(self):
-        text = repr((VERSION, HEADROOM_DB, FILTER, FINISH, self.crossfade, self.layers))
+        text = repr((VERSION, HEADROOM_DB, FILTER, FINISH, END, self.crossfade, self.layers))
         return hashlib.sha256(text.encode()).hexdigest()
 
 
 def read_table(path, recipes, seen):
     """One clip a line: a name, "loop SECONDS" for a loop, then layers separated by "|"."""
-    lines = path.read_text().split("\n")
-    number, pending, start = 0, "", 0
-    for number, line in enumerate(lines, 1):
+    pending, start = "", 0
+    for number, line in enumerate(path.read_text().split("\n"), 1):
         line = line.split("#", 1)[0].rstrip()
         if not pending:
             start = number
@@ -62,6 +64,8 @@ def read_table(path, recipes, seen):
         if not all(layers) or any(layer[0] != "synth" for layer in layers):
             sys.exit(f"{where}: each layer starts with synth")
         recipes.append(Recipe(where, name, crossfade, layers))
+    if pending:
+        sys.exit(f"{path}:{start}: the last line goes on past the end of the file")
 
 
 def sox(where, *arguments):
@@ -104,10 +108,13 @@ def make(recipe, out, work, effects):
     # Each layer at its own level: -m would otherwise divide them by their number.
     inputs = [part for file in layers for part in ("-v", 1, file)]
     sox(recipe.where, *(["-m"] if len(layers) > 1 else []), *inputs, *raw, mixed, *FILTER)
+    end = END
     if recipe.crossfade > 0:
-        mixed = fold(recipe, mixed, work)
-    sox(recipe.where, mixed, "-b", 16, out, *FINISH)
-    check(recipe, out)
+        mixed, end = fold(recipe, mixed, work), []
+    made = work / "made.wav"
+    sox(recipe.where, mixed, "-b", 16, made, *end, *FINISH)
+    check(recipe, made)
+    shutil.move(made, out)  # only a clip that passed its checks reaches the data folder
 
 
 def fold(recipe, mixed, work):

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "scene/component.h"
+#include "scene/log.h"
+#include "scene/node.h"
 #include "scene/time.h"
 
 namespace holdout {
@@ -12,29 +16,31 @@ AnimationSystem& AnimationSystem::Instance() {
   return system;
 }
 
+void AnimationSystem::Install(Engine& engine) {
+  AnimationSystem& system = Instance();
+  // Components of an earlier engine went with it.
+  if (!system.running_)
+    std::erase_if(system.entries_, [](const Entry& e) { return !e.step || !e.component; });
+  engine.AddSystem(system);
+  system.installed_ = &engine;
+}
+
 void AnimationSystem::Enroll(Component& component, AnimationStep& step, Pass pass) {
   AnimationSystem& system = Instance();
-  system.entries_.push_back({&component, &component, &step, pass});
-  ++system.live_;
-  if (!system.joined_ && Engine::Exists()) {
-    Engine::Get().AddSystem(system);
-    system.joined_ = true;
+  if (system.installed_ != &Engine::Get()) {
+    Log::Fault(fmt::format("{} on {} will not move: animation is not installed in this engine",
+                           component.TypeName(), component.GetNode().Path()));
+    system.installed_ = &Engine::Get();  // one fault is enough
   }
+  system.entries_.push_back({&component, &component, &step, pass});
 }
 
 void AnimationSystem::Withdraw(Component& component) {
   AnimationSystem& system = Instance();
   for (Entry& entry : system.entries_)
-    if (entry.step && entry.raw == &component) {
-      entry.step = nullptr;  // swept after the phase, so that a running loop keeps its places
-      --system.live_;
-    }
+    if (entry.raw == &component)
+      entry.step = nullptr;  // swept after the phase, so a running loop keeps its places
   if (!system.running_) std::erase_if(system.entries_, [](const Entry& e) { return !e.step; });
-  // Leaving with the last component means a later engine is joined afresh.
-  if (system.live_ == 0 && system.joined_ && Engine::Exists()) {
-    Engine::Get().RemoveSystem(system);
-    system.joined_ = false;
-  }
 }
 
 void AnimationSystem::Animate(float dt) {

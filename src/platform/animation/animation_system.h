@@ -21,10 +21,12 @@ class AnimationStep {
 
 /// Runs the engine's animation phase: every clip player in creation order, then every follower, so
 /// that what follows a bone sees this frame's pose and queries later in the frame see the follower.
-/// It joins the engine while any animated component exists.
 class AnimationSystem final : public EngineSystem {
  public:
   enum class Pass { Play, Follow };
+
+  /// Joins an engine, once for each engine, before its first frame.
+  static void Install(Engine& engine);
 
   /// Called when a component is created, and when it is destroyed.
   static void Enroll(Component& component, AnimationStep& step, Pass pass);
@@ -43,8 +45,7 @@ class AnimationSystem final : public EngineSystem {
   static AnimationSystem& Instance();
 
   std::vector<Entry> entries_;
-  size_t live_ = 0;
-  bool joined_ = false;
+  const Engine* installed_ = nullptr;
   bool running_ = false;
 };
 

@@ -103,7 +103,10 @@ const AnimatorState* Animator::State(int layer, const Playing& playing) const {
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   if (!controller_ || layer < 0 || layer >= LayerCount()) return;
   const int index = controller_->Layers()[layer].FindState(state);
-  if (index < 0) return;
+  if (index < 0) {
+    Log::Warning(fmt::format("{} has no state \"{}\" on layer {}", controller_->Name(), state, layer));
+    return;
+  }
   LayerRun& run = layers_[layer];
   run.current = {index, normalizedTime};
   run.fading = false;
@@ -115,7 +118,14 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
   transition.destination = controller_->Layers()[layer].FindState(state);
   transition.fade = seconds;
   transition.toSelf = true;
-  if (transition.destination >= 0) Begin(layer, transition);
+  if (transition.destination >= 0)
+    Begin(layer, transition);
+  else
+    Log::Warning(fmt::format("{} has no state \"{}\" on layer {}", controller_->Name(), state, layer));
+}
+
+int Animator::LayerIndex(std::string_view name) const {
+  return controller_ ? controller_->FindLayer(name) : -1;
 }
 
 float Animator::LayerWeight(int layer) const {

@@ -47,6 +47,8 @@ class Animator final : public Component, public AnimationStep {
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
+  /// A layer by name, or -1.
+  int LayerIndex(std::string_view name) const;
   float LayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 

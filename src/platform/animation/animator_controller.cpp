@@ -86,7 +86,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     const auto condition = [&](const Json& value, const std::string& where) {
       if (!value.is_string())
         Fail(where + ": a condition is a text such as \"attack\", \"!attack\", \"up > 0.3\"");
-      std::string_view text = Trim(value.get<std::string>());
+      const std::string whole = value.get<std::string>();
+      std::string_view text = Trim(whole);
       AnimatorCondition result;
       std::string_view parameterName = text;
       const size_t op = text.find_first_of("<>");

@@ -47,6 +47,7 @@ const std::vector<int>& PoseBuffer::Bind(const AnimationClip& clip) {
         if (known < 0) {
           known = static_cast<int>(slots_.size());
           slots_.push_back(Slot{.target = entry->second, .channel = curve.channel});
+          slots_.back().rest = Read(slots_.back());
         }
         slot = known;
         slots_[slot].width = std::max(slots_[slot].width, curve.width);
@@ -98,7 +99,7 @@ void PoseBuffer::EndLayer(float weight) {
         }
       } else {
         const Vec4 target = slot.sum / slot.weight;
-        const Vec4 below = first ? Read(slot) : slot.value;
+        const Vec4 below = first ? slot.rest : slot.value;
         slot.value = share >= 1 ? target : below + (target - below) * share;
         slot.written = true;
       }
@@ -123,9 +124,10 @@ Vec4 PoseBuffer::Read(const Slot& slot) const {
     case ClipChannel::Scale:
       return Vec4(node->LocalScale(), 0);
     case ClipChannel::Rotation: {
-      // The nearer turn of the node's angle, so a partial blend does not swing the long way.
-      const float degrees = node->LocalEuler().z;
-      return Vec4(degrees > 180 ? degrees - 360 : degrees, 0, 0, 0);
+      // The nearer turn of the node's angle, so a partial blend does not swing the long way; the
+      // turns about x and y ride along, as clips key z alone.
+      const Vec3 euler = node->LocalEuler();
+      return Vec4(euler.z > 180 ? euler.z - 360 : euler.z, euler.x, euler.y, 0);
     }
     case ClipChannel::Color: {
       const SpriteRenderer* renderer = target.renderer.Get();
@@ -153,9 +155,12 @@ void PoseBuffer::Write(const Slot& slot) {
       node->SetLocalScale(Vec3(v.x, v.y, slot.width >= 3 ? v.z : own.z));
       break;
     }
-    case ClipChannel::Rotation:
-      node->SetLocalRotation(RotationZ(v.x));
+    case ClipChannel::Rotation: {
+      const Vec4& rest = slot.rest;
+      node->SetLocalRotation(rest.y == 0 && rest.z == 0 ? RotationZ(v.x)
+                                                        : FromEuler(Vec3(rest.y, rest.z, v.x)));
       break;
+    }
     case ClipChannel::Color:
       if (SpriteRenderer* renderer = target.renderer.Get()) renderer->SetColor(Color{v.x, v.y, v.z, v.w});
       break;

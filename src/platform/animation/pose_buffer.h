@@ -30,7 +30,7 @@ class PoseBuffer {
   /// Adds a clip sampled at `time` seconds to the current layer. Weights within a layer are shares.
   void Add(const AnimationClip& clip, float time, float weight);
   /// Puts the current layer over what lies below, by `weight`: over the lower layers, or over the
-  /// node's own values for what no lower layer keyed.
+  /// node's values from before it was first animated, for what no lower layer keyed.
   void EndLayer(float weight);
   /// Writes the blended values and starts the next pose.
   void Apply();
@@ -45,6 +45,7 @@ class PoseBuffer {
     int target = 0;
     ClipChannel channel = ClipChannel::Position;
     int width = 1;
+    Vec4 rest{0};  // the node's own value when first bound: what a partly keyed blend starts from
     // The layer being added.
     Vec4 sum{0};
     float weight = 0;

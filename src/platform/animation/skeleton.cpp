@@ -37,7 +37,7 @@ void Skeleton::Awake() {
       if (slots_[i].node.Get() == &node && slots_[i].attachment != attachment)
         SetAttachment(static_cast<int>(i), attachment);
   });
-  SetFlipX(flipX_);
+  if (flipX_) SetFlipX(true);  // left alone otherwise: content may mirror the node itself
   SetData(data_);
 }
 

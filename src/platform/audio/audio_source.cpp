@@ -47,7 +47,8 @@ void AudioSource::SetLoop(bool loop) {
 }
 
 void AudioSource::Play() {
-  if (!clip_) return;
+  // A hidden source stays silent, as it would be stopped on hiding anyway.
+  if (!clip_ || !IsActiveAndEnabled()) return;
   const double start = paused_ && playing_ ? main_.position : startPosition_;
   UnPause();
   ReleaseMain();
@@ -58,7 +59,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-  if (!clip) return;
+  if (!clip || !IsActiveAndEnabled()) return;
   oneShots_.push_back(AudioPlayback{.clip = std::move(clip), .volume = std::max(0.0f, volumeScale)});
   Activate();
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -67,17 +68,31 @@ Color PixelImage::At(int x, int y) const {
   return {rgba_[at] / 255.0f, rgba_[at + 1] / 255.0f, rgba_[at + 2] / 255.0f, rgba_[at + 3] / 255.0f};
 }
 
-bool PixelImage::SavePng(const std::filesystem::path& file) const {
-  if (width_ <= 0 || height_ <= 0) {
+namespace {
+
+bool Save(const PixelImage& image, const std::filesystem::path& file,
+          const std::function<int(SDL_Surface*, const char*)>& write) {
+  if (image.Width() <= 0 || image.Height() <= 0) {
     Log::Error(fmt::format("no picture to save as {}", file.string()));
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba_.data()), width_,
-                                                            height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Rgba().data()), image.Width(),
+                                         image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && write(surface, file.c_str()) == 0;
   if (!saved) Log::Error(fmt::format("cannot save {}: {}", file.string(), SDL_GetError()));
   SDL_FreeSurface(surface);
   return saved;
+}
+
+}  // namespace
+
+bool PixelImage::SavePng(const std::filesystem::path& file) const { return Save(*this, file, IMG_SavePNG); }
+
+bool PixelImage::SaveJpg(const std::filesystem::path& file, int quality) const {
+  return Save(*this, file, [quality](SDL_Surface* surface, const char* path) {
+    return IMG_SaveJPG(surface, path, std::clamp(quality, 0, 100));
+  });
 }
 
 struct Display::Impl {

@@ -27,6 +27,8 @@ class PixelImage {
   Color At(int x, int y) const;
   /// Writes a PNG file; false with a logged error when it cannot.
   bool SavePng(const std::filesystem::path& file) const;
+  /// Writes a JPEG file of that quality (0 to 100), without alpha.
+  bool SaveJpg(const std::filesystem::path& file, int quality = 90) const;
 
  private:
   int width_ = 0;

@@ -39,7 +39,7 @@ struct EnumNames<TextAlign> {
       {"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}};
 };
 
-/// How a piece of text looks. `size` is the line height in pixels.
+/// How a piece of text looks. `size` is the face's size in pixels (its em; a line is a little taller).
 struct TextStyle {
   float size = 32;
   Color color;

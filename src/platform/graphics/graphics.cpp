@@ -1,6 +1,5 @@
 #include "graphics/graphics.h"
 
-#include <utility>  // before the resources header, which needs it
 #include "graphics/camera.h"
 #include "graphics/sprite.h"
 #include "graphics/sprite_mask.h"

@@ -1,10 +1,16 @@
 #include "graphics/gui.h"
 
+#include "graphics/display.h"
+
 namespace holdout {
 
 DrawList& Gui::Queue() {
   static DrawList queue;
   return queue;
+}
+
+Rect Gui::FromTopLeft(const Rect& rect) {
+  return {rect.x, Display::ScreenSize().y - rect.y - rect.height, rect.width, rect.height};
 }
 
 void Gui::Label(const Rect& rect, std::string_view text, Color color, float size) {

@@ -14,6 +14,9 @@ class Gui {
   /// Text inside `rect` (screen pixels, y up), from its top-left corner.
   static void Label(const Rect& rect, std::string_view text, Color color = {}, float size = 24);
   static void Label(const Rect& rect, std::string_view text, const TextStyle& style, TextAlign align);
+  /// A rectangle given from the screen's top-left corner with y down, as immediate-mode layouts are
+  /// often written, in the screen's own terms.
+  static Rect FromTopLeft(const Rect& rect);
 
  private:
   friend class Display;

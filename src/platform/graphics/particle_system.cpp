@@ -32,6 +32,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 /// Prewarming steps at this rate: fine enough for motion, cheap for a long cycle.
 constexpr float kPrewarmStep = 1.0f / 30;
+constexpr float kShortestCycle = 0.01f;
 
 /// The value of a list of keys sorted by time at `life`, held flat before the first and after the last.
 template <class Key, class Value, class Get>
@@ -151,12 +152,13 @@ void ParticleSystem::Simulate(float seconds) {
     step -= spent;
     if (step <= 0) return;
   }
-  const float cycle = std::max(duration, 0.0001f);
+  // A cycle far shorter than a frame would only spin here.
+  const float cycle = std::max(duration, kShortestCycle);
   float from = time_;
   float to = time_ + step;
   // A long step may cross the end of several cycles.
   while (to >= cycle) {
-    RunEmission(from, cycle);
+    RunEmission(from, cycle, true);
     if (!looping) {
       time_ = cycle;
       playing_ = false;
@@ -165,11 +167,11 @@ void ParticleSystem::Simulate(float seconds) {
     to -= cycle;
     from = 0;
   }
-  RunEmission(from, to);
+  RunEmission(from, to, false);
   time_ = to;
 }
 
-void ParticleSystem::RunEmission(float from, float to) {
+void ParticleSystem::RunEmission(float from, float to, bool toTheEnd) {
   const Mat4& toWorld = GetNode().LocalToWorld();
   toEmit_ += std::max(0.0f, rateOverTime) * (to - from);
   const int byRate = static_cast<int>(toEmit_);
@@ -178,8 +180,8 @@ void ParticleSystem::RunEmission(float from, float to) {
   for (const ParticleBurst& burst : bursts)
     for (int k = 0; k < std::max(1, burst.cycles); ++k) {
       const float at = burst.time + static_cast<float>(k) * burst.interval;
-      // Half-open, so that a burst at the start fires once and one at the very end fires too.
-      if (at >= from && (at < to || (to >= duration && at <= duration)))
+      // Half-open, so that a burst at the start fires once; one at the very end fires too.
+      if (at >= from && (at < to || (toTheEnd && at <= to)))
         for (int i = 0; i < burst.count; ++i) EmitOne(toWorld);
     }
 }

@@ -143,7 +143,7 @@ class ParticleSystem final : public Renderer {
 
  private:
   void EmitOne(const Mat4& toWorld);
-  void RunEmission(float from, float to);
+  void RunEmission(float from, float to, bool toTheEnd);
   float SizeFactor(float life) const;
   Color ColorFactor(float life) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/sorting_layer.h"
+#include "graphics/sorting_layer_codec.h"
 #include "scene/field_codecs.h"
 #include "scene/node.h"
 #include "scene/schema.h"
@@ -16,14 +17,14 @@ void Renderer::Describe(Schema<Renderer>& schema) {
 }
 
 void Renderer::SetSortingLayerName(std::string name) {
-  sortingLayerName_ = std::move(name);
+  sortingLayerName_.name = std::move(name);
   sortingLayerIndex_ = -1;
 }
 
 int Renderer::SortingLayerIndex() const {
   // Content sets the name directly, so the index is looked up when first needed.
   if (sortingLayerIndex_ < 0 || sortingLayerVersion_ != SortingLayer::Version()) {
-    sortingLayerIndex_ = SortingLayer::Index(sortingLayerName_);
+    sortingLayerIndex_ = SortingLayer::Index(sortingLayerName_.name);
     sortingLayerVersion_ = SortingLayer::Version();
   }
   return sortingLayerIndex_;
@@ -32,7 +33,7 @@ int Renderer::SortingLayerIndex() const {
 void Renderer::SetSortingLayerIndex(int index) {
   const auto& names = SortingLayer::Names();
   index = std::clamp(index, 0, static_cast<int>(names.size()) - 1);
-  sortingLayerName_ = names[index];
+  sortingLayerName_.name = names[index];
   sortingLayerIndex_ = index;
   sortingLayerVersion_ = SortingLayer::Version();
 }

@@ -6,6 +6,7 @@
 
 #include "graphics/draw_list.h"
 #include "graphics/rect.h"
+#include "graphics/sorting_layer.h"
 #include "scene/component.h"
 #include "scene/enum_names.h"
 #include "scene/math.h"
@@ -41,7 +42,7 @@ class Renderer : public Component {
  public:
   static void Describe(Schema<Renderer>& schema);
 
-  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  const std::string& SortingLayerName() const { return sortingLayerName_.name; }
   void SetSortingLayerName(std::string name);
   /// The index among SortingLayer::Names(); an unknown name counts as the first layer.
   int SortingLayerIndex() const;
@@ -65,7 +66,7 @@ class Renderer : public Component {
                                       bool flipX = false, bool flipY = false) const;
 
  private:
-  std::string sortingLayerName_;
+  NamedSortingLayer sortingLayerName_;
   mutable int sortingLayerIndex_ = -1;  // resolved from the name on first use
   mutable int sortingLayerVersion_ = -1;
   int32_t sortingOrder_ = 0;

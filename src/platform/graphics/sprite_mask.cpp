@@ -1,6 +1,7 @@
 #include "graphics/sprite_mask.h"
 
 #include "graphics/sorting_layer.h"
+#include "graphics/sorting_layer_codec.h"
 #include "graphics/sprite.h"
 #include "scene/field_codecs.h"
 #include "scene/node.h"
@@ -20,16 +21,16 @@ void SpriteMask::Describe(Schema<SpriteMask>& schema) {
 void SpriteMask::SetRange(std::string backLayer, int32_t backOrder, std::string frontLayer,
                           int32_t frontOrder) {
   customRange_ = true;
-  backLayer_ = std::move(backLayer);
+  backLayer_.name = std::move(backLayer);
   backOrder_ = backOrder;
-  frontLayer_ = std::move(frontLayer);
+  frontLayer_.name = std::move(frontLayer);
   frontOrder_ = frontOrder;
 }
 
 bool SpriteMask::Affects(SortKey key) const {
   if (!customRange_) return true;
-  const SortKey back{SortingLayer::Index(backLayer_), backOrder_};
-  const SortKey front{SortingLayer::Index(frontLayer_), frontOrder_};
+  const SortKey back{SortingLayer::Index(backLayer_.name), backOrder_};
+  const SortKey front{SortingLayer::Index(frontLayer_.name), frontOrder_};
   return back < key && key <= front;
 }
 

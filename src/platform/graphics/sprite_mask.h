@@ -5,6 +5,7 @@
 
 #include "graphics/draw_list.h"
 #include "graphics/rect.h"
+#include "graphics/sorting_layer.h"
 #include "scene/component.h"
 
 namespace holdout {
@@ -34,9 +35,9 @@ class SpriteMask final : public Component {
  private:
   std::shared_ptr<Sprite> sprite_;
   bool customRange_ = false;
-  std::string backLayer_;
+  NamedSortingLayer backLayer_;
   int32_t backOrder_ = 0;
-  std::string frontLayer_;
+  NamedSortingLayer frontLayer_;
   int32_t frontOrder_ = 0;
 };
 

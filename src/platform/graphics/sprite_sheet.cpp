@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include <utility>  // before the resources header, which needs it
 #include "graphics/sprite.h"
 #include "graphics/texture.h"
 

@@ -8,6 +8,7 @@
 
 #include "audio/audio_clip.h"
 #include "audio/audio_components.h"
+#include "audio/audio_listener.h"
 #include "audio/audio_system.h"
 #include "resources/resources.h"
 #include "resources/template.h"
@@ -154,16 +155,18 @@ TEST_P(AudioSourceTest, PauseHoldsThePositionAndUnPauseGoesOn) {
   Frames(4);
   EXPECT_FALSE(source->IsPlaying());
 
-  // Play after Pause resumes; the whole system can hold too, as while in the background.
+  // Play after Pause resumes; all sound holds while the application is in the background.
+  engine_->CreateNode("Camera")->AddComponent<AudioListener>();
   source->Play();
   Frames(30);
   source->Pause();
   source->Play();
   EXPECT_NEAR(source->PlayPosition(), 0.5f, 0.02f);
-  audio_->SetPaused(true);
+  engine_->SetApplicationPaused(true);
   Frames(120);
+  EXPECT_TRUE(audio_->Paused());
   EXPECT_NEAR(source->PlayPosition(), 0.5f, 0.02f);
-  audio_->SetPaused(false);
+  engine_->SetApplicationPaused(false);
   Frames(32);
   EXPECT_FALSE(source->IsPlaying());
 }
@@ -177,6 +180,9 @@ TEST_P(AudioSourceTest, HidingOrDestroyingASourceEndsItsSound) {
   Frames(1);
   EXPECT_EQ(audio_->VoicesInUse(), 2);
   hidden->GetNode().SetActive(false);
+  EXPECT_FALSE(hidden->IsPlaying());
+  hidden->Play();
+  hidden->PlayOneShot(Clip(1));
   EXPECT_FALSE(hidden->IsPlaying());
   Destroy(&destroyed->GetNode());
   Frames(2);

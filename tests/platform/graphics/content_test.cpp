@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +33,8 @@ class GraphicsContentTest : public ::testing::Test {
     Resources::SetDataFolder(folder_);
     Resources::Install(*engine_);
     RegisterGraphicsComponents();
-    SortingLayer::Define({"Back", "Front"});
+    constexpr std::array<std::string_view, 2> kLayers{"Back", "Front"};
+    SortingLayer::Define(kLayers);
     Log::ResetFaultCount();
   }
   ~GraphicsContentTest() override {
@@ -79,17 +81,24 @@ TEST_F(GraphicsContentTest, ContentSetsEveryDrawingField) {
   EXPECT_EQ(sign->Alignment(), TextAlign::Center);
   ASSERT_TRUE(Camera::Main());
   EXPECT_EQ(Camera::Main()->OrthographicSize(), 5);
+  // The parsed template is never drawn: only the copy's three renderers are.
+  Display display(Display::Options{.width = 160, .height = 90, .headless = true});
+  display.Draw();
+  EXPECT_EQ(display.LastStats().renderers, 3);
+  const Vec3 wall = Camera::Main()->WorldToScreenPoint({1.6f, -1.6f, 0});
+  EXPECT_EQ(display.ReadScreen().At(static_cast<int>(wall.x), static_cast<int>(wall.y)), (Color{0, 1, 0, 1}));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-TEST_F(GraphicsContentTest, UnknownSortingLayerIsAFault) {
-  Write("Test/Stray",
-        R"({"SpriteRenderer": {"sprite": "textures/common/disc", "sortingLayerName": "Nowhere"}})");
-  const auto stray = Resources::Load<Template>("Test/Stray");
-  ASSERT_TRUE(stray);
-  Node* node = stray->Instantiate();
-  EXPECT_EQ(node->GetComponent<SpriteRenderer>()->SortingLayerIndex(), 0);
-  EXPECT_EQ(Log::FaultCount(), 1);
+TEST_F(GraphicsContentTest, AnUnknownSortingLayerIsAnErrorAtItsPlace) {
+  Write("Test/Stray", R"({"children": {"Sprite": {"SpriteRenderer": {"sortingLayerName": "Nowhere"}}}})");
+  std::string logged;
+  const auto previous = Log::SetSink([&](Log::Level, std::string_view line) { logged += line; });
+  EXPECT_FALSE(Resources::Load<Template>("Test/Stray"));
+  Log::SetSink(previous);
+  EXPECT_NE(logged.find("Test/Stray"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("sortingLayerName"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("Nowhere"), std::string::npos) << logged;
 }
 
 }  // namespace

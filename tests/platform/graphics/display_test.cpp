@@ -187,7 +187,9 @@ TEST_F(DisplayTest, MasksClipTheRenderersInTheirRange) {
   };
   mask(3, -1, 10);
   mask(-3, 19, 30);
-  Square({3, 0}, kGreen, "Back", 0, 4)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  SpriteRenderer* inside = Square({3, 0}, kGreen, "Back", 0, 4);
+  inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  inside->GetNode().SetLocalRotation(RotationZ(45));  // turned quads are clipped as well
   Square({-3, 0}, kRed, "Back", 25, 4)->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   Square({0, 3}, kYellow, "Back", 50, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);  // no mask
   Square({6, 3}, kYellow, "Back", 5, 1);  // meets no mask at all
@@ -268,6 +270,25 @@ TEST_F(DisplayTest, TextInTheWorldAndLabelsOverIt) {
   EXPECT_EQ(white, 0);
 }
 
+/// Writes a label on every interface pass.
+class Caption final : public Component {
+ protected:
+  void OnGui() override { Gui::Label(Gui::FromTopLeft({0, 0, 320, 90}), "WAVE", kWhite, 60); }
+};
+
+TEST_F(DisplayTest, TheFrameLoopDrawsLabelsOfItsInterfacePass) {
+  engine_->AddSystem(*display_);
+  engine_->CreateNode("Caption")->AddComponent<Caption>();
+  engine_->Frame();
+  screen_ = display_->ReadScreen();
+  int top = 0, bottom = 0;
+  for (int y = 0; y < screen_.Height(); ++y)
+    for (int x = 0; x < screen_.Width(); ++x) (y >= 90 ? top : bottom) += Near(screen_.At(x, y), kWhite);
+  EXPECT_GT(top, 200);
+  EXPECT_EQ(bottom, 0);
+  engine_->RemoveSystem(*display_);
+}
+
 TEST_F(DisplayTest, ScreenDrawersDrawOverTheWorldInsideTheirClip) {
   struct Panel final : ScreenDrawer {
     void DrawScreen(DrawList& list) override {
@@ -285,7 +306,7 @@ TEST_F(DisplayTest, ScreenDrawersDrawOverTheWorldInsideTheirClip) {
   EXPECT_PRED2(Near, screen_.At(100, 100), kGreen);
 }
 
-TEST_F(DisplayTest, SavesTheScreenAsPng) {
+TEST_F(DisplayTest, SavesTheScreenAsPngAndJpeg) {
   Square({0, 0}, kRed, "Back", 0, 3);
   Draw();
   const auto file = std::filesystem::temp_directory_path() / "holdout_display_test.png";
@@ -295,7 +316,11 @@ TEST_F(DisplayTest, SavesTheScreenAsPng) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->Width(), 320);
   EXPECT_EQ(image->Height(), 180);
+  const auto photo = std::filesystem::temp_directory_path() / "holdout_display_test.jpg";
+  ASSERT_TRUE(display_->ReadScreen().SaveJpg(photo));
+  EXPECT_TRUE(Texture::Load(photo));
   std::filesystem::remove(file);
+  std::filesystem::remove(photo);
 }
 
 TEST(DisplayWindow, FailsInOneLineWithoutAVideoDevice) {

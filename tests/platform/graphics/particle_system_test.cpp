@@ -84,6 +84,14 @@ TEST_F(ParticleSystemTest, BurstsAndTheRateEmitTheirCounts) {
   EXPECT_EQ(capped->ParticleCount(), 20);
   Seconds(0.5f);
   EXPECT_EQ(capped->ParticleCount(), 25);
+  // Prewarmed, a loop starts as if it had run a whole cycle.
+  ParticleSystem* warm = System([](ParticleSystem& s) {
+    s.duration = 2;
+    s.startLifetime = {10, 10};
+    s.rateOverTime = 15;
+    s.prewarm = true;
+  });
+  EXPECT_NEAR(warm->ParticleCount(), 30, 1);
 }
 
 TEST_F(ParticleSystemTest, ParticlesDieAfterTheirLifeAndAOnceOnlySystemEnds) {
