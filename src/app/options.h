@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+/// How the program was asked to run.
+struct Options {
+  std::filesystem::path dataFolder;
+  std::filesystem::path userFolder;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool headless = false;
+  uint64_t frames = 0;  // headless: frames to run; 0 until the game quits
+  std::filesystem::path screenshotFolder;
+  int screenshotEvery = 0;
+};
+
+/// What the defaults are made from: the program's place and the user's folders.
+struct Environment {
+  std::filesystem::path executable;
+  std::string xdgDataHome;  // empty when unset
+  std::string home;
+
+  /// This process's.
+  static Environment Current(const char* argv0);
+};
+
+/// The options to run with, or the exit code to end with once help, the version or an error has been
+/// printed.
+struct ParsedOptions {
+  std::optional<Options> options;
+  int exitCode = 0;
+};
+
+/// Reads the arguments after the program's name. Help and the version go to `out`; a bad option or a
+/// missing data folder is one line on `err`.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const Environment& environment,
+                           std::ostream& out, std::ostream& err);
+
+}  // namespace holdout
