@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/global_manager.h"
 #include "graphics/sprite_renderer.h"
 #include "scene/engine.h"
 #include "scene/schema.h"
@@ -34,7 +35,9 @@ void GhostSprite::Collect(const Node& node) {
 }
 
 void GhostSprite::GhostByPos(Vec3 StartPoint, Vec3 EndPoint, float density) {
-  const float fps = framesPerSecond ? framesPerSecond() : 60;
+  // Until the global switches have measured a rate, the device counts as slow.
+  const GlobalManager* global = GlobalManager::Instance();
+  const float fps = global ? global->f_FPS : 0;
   if (fps < kNoTrailBelowFps) return;
   const Vec3 offset = EndPoint - StartPoint;
   float n = glm::length(offset) * density;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "scene/component.h"
@@ -14,16 +13,14 @@ class Schema;
 class SpriteRenderer;
 
 /// The after-image of a fast zombie: asked for a trail along its dash, it leaves fading copies of
-/// every sprite below it, fewer on a slow device and none on a very slow one.
+/// every sprite below it, fewer on a slow device and none on a very slow one (by the frame rate that
+/// the global switches measure).
 class GhostSprite final : public Component {
  public:
   static void Describe(Schema<GhostSprite>& schema);
 
   /// One trail step from `StartPoint` towards `EndPoint`, `density` copies per unit of path.
   void GhostByPos(Vec3 StartPoint, Vec3 EndPoint, float density);
-
-  /// The frames a second measured over the last half second; the global switches set it.
-  static inline std::function<float()> framesPerSecond;
 
   float lifeCycle = 1;
   float lastCombinedTime = 0;

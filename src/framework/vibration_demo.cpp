@@ -1,7 +1,13 @@
 #include "framework/vibration_demo.h"
 
+#include <algorithm>
+#include <string>
+
+#include "framework/my_audio_manager.h"
 #include "framework/vibration.h"
 #include "graphics/camera.h"
+#include "input/input.h"
+#include "scene/log.h"
 #include "scene/node.h"
 #include "scene/random.h"
 #include "scene/schema.h"
@@ -84,6 +90,15 @@ void VibrationDemo::ShockShakeSmall() {
   const float x = Random::Range(-0.08f, 0.08f);
   const float y = Random::Range(-0.08f, 0.08f);
   ShakeOneTime(Vec3(x, y, 0), 0, 0, 0.01f, 60, 0, 2, true, true);
+}
+
+void VibrationDemo::Update() {
+  if (Input::GetKeyDown(Key::T)) Log::Info(std::to_string(Random::Range(3, 15)));
+  const bool louder = Input::GetKeyDown(Key::Plus) || Input::GetKeyDown(Key::Equals);
+  const bool softer = Input::GetKeyDown(Key::Minus);
+  if (!louder && !softer) return;
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    audio->SetVolume(std::clamp(audio->GetCurrVolume() + (louder ? 0.1f : -0.1f), 0.0f, 1.0f));
 }
 
 }  // namespace holdout

@@ -51,6 +51,8 @@ class VibrationDemo final : public Component, public SceneInstance<VibrationDemo
 
  protected:
   void Awake() override { RegisterInstance(this); }
+  /// Developer keys: T logs a number, plus or equals and minus change the master volume.
+  void Update() override;
 
  private:
   Ref<Vibration> _vibration;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/framework_fixture.h"
+#include "framework/global_manager.h"
 #include "graphics/sprite.h"
 #include "graphics/sprite_renderer.h"
 
@@ -24,18 +25,19 @@ class GhostSpriteTest : public FrameworkFixture {
     arm->AddComponent<SpriteRenderer>();  // no picture
     arm->SetActive(false);
     trail_ = zombie_->AddComponent<GhostSprite>();
+    global_ = engine_->CreateNode("Global")->AddComponent<GlobalManager>();
     Frames(1);
+    AtFps(60);
   }
-  ~GhostSpriteTest() override { GhostSprite::framesPerSecond = nullptr; }
 
-  void AtFps(float fps) {
-    GhostSprite::framesPerSecond = [fps] { return fps; };
-  }
+  /// What the global switches measured last.
+  void AtFps(float fps) { global_->f_FPS = fps; }
 
   std::shared_ptr<Sprite> sprite_ = std::make_shared<Sprite>();
   Node* zombie_ = nullptr;
   SpriteRenderer* body_ = nullptr;
   GhostSprite* trail_ = nullptr;
+  GlobalManager* global_ = nullptr;
 };
 
 TEST_F(GhostSpriteTest, TheNumberOfCopiesFallsWithTheFrameRate) {

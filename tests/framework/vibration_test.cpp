@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/game_manager.h"
 #include "framework/framework_fixture.h"
+#include "framework/my_audio_manager.h"
 #include "framework/vibration_demo.h"
 #include "graphics/camera.h"
+#include "input/input.h"
 
 namespace holdout {
 namespace {
@@ -109,6 +112,28 @@ TEST_F(VibrationTest, WithoutACameraNothingShakes) {
   demo_->BomberShake(1);
   EXPECT_EQ(rig_->GetComponent<Vibration>(), nullptr);
   EXPECT_TRUE(faults_.empty()) << LastFault();
+}
+
+TEST_F(VibrationTest, DeveloperKeysStepTheMasterVolumeWithinItsRange) {
+  Input input(Input::Options{.readDevices = false});
+  engine_->AddSystem(input);
+  Node* global = engine_->CreateNode("Global");
+  global->AddComponent<GameManager>();
+  MyAudioManager* audio = global->AddComponent<MyAudioManager>();
+  audio->SetVolume(0.95f);
+  const struct {
+    Key key;
+    float volume;
+  } kPresses[] = {
+      {Key::Plus, 1}, {Key::Minus, 0.9f}, {Key::Equals, 1}, {Key::Minus, 0.9f}, {Key::Minus, 0.8f}};
+  for (const auto& press : kPresses) {
+    input.Push(InputEvent::KeyDown(press.key));
+    Frames(1);
+    input.Push(InputEvent::KeyUp(press.key));
+    Frames(1);
+    EXPECT_NEAR(audio->GetCurrVolume(), press.volume, 1e-5);
+  }
+  engine_->RemoveSystem(input);
 }
 
 }  // namespace
