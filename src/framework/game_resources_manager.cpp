@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/game_data_manager.h"
 #include "enemies/enemy_type.h"
 #include "framework/qeth_debug.h"
 #include "resources/resources.h"
@@ -23,6 +24,13 @@ std::string KindName(int value) {
 }  // namespace
 
 void GameResourcesManager::Describe(Schema<GameResourcesManager>&) {}
+
+std::shared_ptr<ResourceRequest> GameResourcesManager::RequestLevelLoad() {
+  const GameDataManager* data = GameDataManager::Instance();
+  const LevelData* level = data ? data->GetLevelData(-1) : nullptr;
+  if (!level) return nullptr;
+  return RequestLevelLoad(level->SceneID, level->ABID);
+}
 
 std::shared_ptr<ResourceRequest> GameResourcesManager::RequestLevelLoad(std::string_view sceneId,
                                                                         std::string_view abId) {
@@ -83,8 +91,9 @@ std::shared_ptr<Template> GameResourcesManager::GetZombiePrefab(int index) {
   std::shared_ptr<Template> loaded = Resources::TryLoad<Template>("Enemy/" + name);
   if (!loaded) {
     // Always shown: a level that names an enemy without a template is broken content.
+    const GameDataManager* data = GameDataManager::GetInstance();
     Log::Error(fmt::format("cant find prefab from resources name:{},level{}", name,
-                           chosenLevel ? chosenLevel() : 0));
+                           data ? data->currChooseLevel : 0));
     return nullptr;
   }
   enemyPrefabs[index] = loaded;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +21,8 @@ class GameResourcesManager final : public KivaAllScenesSingleton<GameResourcesMa
  public:
   static void Describe(Schema<GameResourcesManager>& schema);
 
+  /// A load of the chosen level's template, or null when it is already stored or no level is chosen.
+  std::shared_ptr<ResourceRequest> RequestLevelLoad();
   /// A load of "Level/" + sceneId + abId, or null when that level's template is already stored.
   std::shared_ptr<ResourceRequest> RequestLevelLoad(std::string_view sceneId, std::string_view abId);
   /// Stores the arrived level; a failed load (null) clears the stored one, so no stale level mounts.
@@ -43,9 +44,6 @@ class GameResourcesManager final : public KivaAllScenesSingleton<GameResourcesMa
 
   /// The template's name under "SurvivorSelf/".
   static inline std::string survivorName = "DrovKastell";
-  /// The level the player chose, for the message of a missing enemy; the data store sets it.
-  static inline std::function<int()> chosenLevel;
-
   const std::string& PreLevel() const { return preLevel; }
 
  private:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/data_manager.h"
+#include "data/game_data_manager.h"
 #include "framework/framework_fixture.h"
 #include "framework/localization_manager.h"
 #include "framework/my_pool_manager.h"
@@ -60,6 +64,25 @@ TEST_F(GameResourcesTest, AFailedLoadNeverMountsTheLevelBefore) {
   EXPECT_EQ(manager_->GetLevelGo()->Name(), "Late");
 }
 
+TEST_F(GameResourcesTest, TheChosenLevelOfTheDataStoreIsTheOneLoaded) {
+  const DataManager::Folders previous = DataManager::GetFolders();
+  DataManager::SetFolders({.readOnly = std::filesystem::canonical("/proc/self/exe").parent_path() / "data"});
+  auto* data = engine_->FindRoot("Global")->AddComponent<GameDataManager>();
+  const bool read = data->InitLevelData();
+  DataManager::SetFolders(previous);
+  ASSERT_TRUE(read);
+  data->SetCurrChooseLevel(1);
+  const LevelData* level = data->GetLevelData(-1);
+  ASSERT_NE(level, nullptr);
+  Write("Level/" + level->SceneID + level->ABID + ".json", R"({"name": "First"})");
+  const auto request = manager_->RequestLevelLoad();
+  ASSERT_NE(request, nullptr);
+  Frames(1);
+  manager_->SetLevelGo(request->As<Template>());
+  EXPECT_EQ(manager_->GetLevelGo()->Name(), "First");
+  EXPECT_EQ(manager_->RequestLevelLoad(), nullptr);
+}
+
 TEST_F(GameResourcesTest, EnemyTemplatesAreRequestedOnlyWhileUncached) {
   Write("Enemy/NORMAL_WOMAN_ZOMBIE.json", R"({"name": "Woman"})");
   Write("Enemy/TITAN_ZOMBIE.json", R"({"name": "Titan"})");
@@ -72,10 +95,9 @@ TEST_F(GameResourcesTest, EnemyTemplatesAreRequestedOnlyWhileUncached) {
   EXPECT_EQ(manager_->GetZombiePrefab(1)->Prototype().Name(), "Titan");
 
   // A kind without a template is reported on every call, since nothing is cached for it.
-  GameResourcesManager::chosenLevel = [] { return 7; };
+  engine_->FindRoot("Global")->AddComponent<GameDataManager>()->currChooseLevel = 7;
   EXPECT_EQ(manager_->GetZombiePrefab(2), nullptr);
   EXPECT_EQ(manager_->GetZombiePrefab(2), nullptr);
-  GameResourcesManager::chosenLevel = nullptr;
   ASSERT_EQ(errors_.size(), 2u);
   EXPECT_EQ(errors_[0], "cant find prefab from resources name:NORMAL_MAN_ZOMBIE,level7");
   EXPECT_TRUE(faults_.empty()) << LastFault();
