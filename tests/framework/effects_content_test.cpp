@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "animation/animation_components.h"
+#include "animation/animation_system.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +15,9 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
+#include "graphics/sprite_renderer.h"
 #include "resources/resources.h"
+#include "resources/template.h"
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/random.h"
@@ -95,6 +100,39 @@ TEST_F(EffectsContentTest, EveryNamedEffectShowsAndGoesAfterItsDuration) {
     display.ReadScreen().SavePng(fs::path(folder) / "effects_later.png");
   Frames(66);
   for (const Ref<Node>& effect : effects) EXPECT_FALSE(effect);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST_F(EffectsContentTest, TheVariantEffectsPlayTheLookTheyAreToldAndGo) {
+  RegisterAnimationComponents();
+  AnimationSystem::Install(*engine_);
+  factory_->BloodPar = Resources::Load<Template>("Particles/BloodPar");
+  factory_->DustPar = Resources::Load<Template>("Particles/DustPar");
+  factory_->BGBlood = Resources::Load<Template>("Particles/BGBlood");
+  for (const std::string_view name : {ParticlesManager::BloodParName, ParticlesManager::DustParName}) {
+    for (int index = 1; index <= ParticlesManager::BloodParTotalIndex; ++index) {
+      const Ref<Node> effect = factory_->CreateParticleAtPos(name, {0, 0, 0}, nullptr, index, 1, false);
+      ASSERT_TRUE(effect) << name;
+      Frames(3);
+      int shown = 0;
+      for (const Node* look : effect->Children()) shown += look->ActiveSelf() ? 1 : 0;
+      EXPECT_EQ(shown, 1) << name << index;
+      EXPECT_TRUE(effect->Child(index - 1)->ActiveSelf()) << name << index;
+      Frames(60);
+      EXPECT_FALSE(effect) << name << index;
+    }
+  }
+  for (int index = 0; index < ParticlesManager::BGBloodTotalIndex; ++index) {
+    const Ref<Node> stain =
+        factory_->CreateParticleAtPos(ParticlesManager::BGBloodName, {0, 0, 0}, nullptr, index, 0.5f, false);
+    ASSERT_TRUE(stain);
+    const auto* picture = stain->GetComponent<SpriteRenderer>();
+    ASSERT_NE(picture->GetSprite(), nullptr) << index;
+    Frames(60);
+    EXPECT_LT(picture->GetColor().a, 0.6f) << "it fades over its last second";
+    Frames(31);
+    EXPECT_FALSE(stain);
+  }
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
