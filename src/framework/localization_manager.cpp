@@ -1,11 +1,5 @@
 #include "framework/localization_manager.h"
 
-#include <fmt/format.h>
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
 #include "graphics/text_renderer.h"
 #include "resources/resources.h"
 #include "scene/node.h"
@@ -54,26 +48,5 @@ void LocalizationText::Start() {
   if (auto* label = GetComponent<TextRenderer>())
     label->SetText(LocalizationManager::Instance().GetValue(key).value_or(""));
 }
-
-GlobalConfigsManager& GlobalConfigsManager::Instance() {
-  if (!instance) instance = std::make_unique<GlobalConfigsManager>();
-  return *instance;
-}
-
-std::string GlobalConfigsManager::GlobalConfigsPath() {
-  return fmt::format("{}{}{}", GlobalConfigsPathPrefix, GlobalConfigsPathMiddlefix, GlobalConfigsPathPostfix);
-}
-
-int GlobalConfigsManager::LeveldataIndex() {
-  _leveldataIndex = 1;
-  if (const std::optional<std::string> text =
-          Resources::ReadText(std::string(GlobalConfigsPathMiddlefix) + ".json")) {
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false, true);
-    if (json.is_object()) _leveldataIndex = json.value("LevelDataIndex", 1);
-  }
-  return _leveldataIndex;
-}
-
-void GlobalConfigsManager::SetLeveldataIndex(int index) { _leveldataIndex = index; }
 
 }  // namespace holdout

@@ -48,24 +48,4 @@ class LocalizationText final : public Component {
   void Start() override;
 };
 
-/// A level-data index kept in a configuration asset, "Framework/GlobalConfigs"; nothing uses it.
-class GlobalConfigsManager {
- public:
-  static GlobalConfigsManager& Instance();
-  static std::string GlobalConfigsPath();
-  void Init() {}
-  /// Reads the asset's `LevelDataIndex` (1 when there is none).
-  int LeveldataIndex();
-  /// Sets it in memory only.
-  void SetLeveldataIndex(int index);
-
-  static constexpr std::string_view GlobalConfigsPathPrefix = "content/resources/";
-  static constexpr std::string_view GlobalConfigsPathMiddlefix = "Framework/GlobalConfigs";
-  static constexpr std::string_view GlobalConfigsPathPostfix = ".json";
-
- private:
-  int _leveldataIndex = 0;
-  static inline std::unique_ptr<GlobalConfigsManager> instance;
-};
-
 }  // namespace holdout

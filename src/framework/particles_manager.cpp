@@ -17,7 +17,8 @@
 namespace holdout {
 
 void ParticlesManager::Describe(Schema<ParticlesManager>& schema) {
-  schema.Field("BloodPar", &ParticlesManager::BloodPar)
+  schema.Field("ParticalRootPath", &ParticlesManager::ParticalRootPath)
+      .Field("BloodPar", &ParticlesManager::BloodPar)
       .Field("BGBlood", &ParticlesManager::BGBlood)
       .Field("DustPar", &ParticlesManager::DustPar);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "framework/scene_instance.h"
@@ -80,6 +81,7 @@ class ParticlesManager final : public Component, public SceneInstance<ParticlesM
 
   void Init() { RegisterInstance(this); }
 
+  std::string ParticalRootPath;  // kept for content; effects are always under "Particles/"
   std::shared_ptr<Template> BloodPar;
   std::shared_ptr<Template> BGBlood;
   std::shared_ptr<Template> DustPar;

@@ -6,6 +6,7 @@
 #include "framework/can_findin_camera.h"
 #include "framework/framework_fixture.h"
 #include "graphics/camera.h"
+#include "graphics/display.h"
 
 namespace holdout {
 namespace {
@@ -83,6 +84,31 @@ TEST_F(FollowerTest, TheCameraSeesOnlyWhatIsNearAndAhead) {
     follower_->SetPosition(c.at);
     Frames(1);
     EXPECT_EQ(seen->GetOnBecameVisible(), c.visible) << c.at.x << " " << c.at.z;
+  }
+}
+
+TEST_F(FollowerTest, AnArrowSitsOverATargetInViewAndOnTheEdgeTowardsOneOutOfIt) {
+  camera_->SetPosition({0, 0, -10});
+  Node* target = engine_->CreateNode("Zombie");
+  auto* arrow = engine_->CreateNode("Arrow")->AddComponent<CArrowLockAt>();
+  arrow->target = target;
+  arrow->self = camera_;
+  const Vec2 screen = Display::ScreenSize();
+  const struct {
+    Vec3 target;
+    Vec3 arrow;
+  } kCases[] = {
+      {{0, 0, 0}, {screen.x / 2, screen.y / 2, 0}},  // in view: over it, in screen pixels
+      {{0, 100, 0}, {0, screen.y / 2 - 10, 0}},      // straight above: the middle of the top edge
+      {{100, 0, 0}, {screen.x / 2 - 10, 0, 0}},      // to the right: the middle of the right edge
+      {{-100, 0, 0}, {-(screen.x / 2 - 10), 0, 0}},  // to the left: mirrored
+  };
+  for (const auto& c : kCases) {
+    target->SetPosition(c.target);
+    Frames(1);
+    const Vec3 at = arrow->GetNode().Position();
+    EXPECT_NEAR(at.x, c.arrow.x, 0.01f) << c.target.x << " " << c.target.y;
+    EXPECT_NEAR(at.y, c.arrow.y, 0.01f) << c.target.x << " " << c.target.y;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
 #include "framework/framework_fixture.h"
+#include "framework/global_configs_manager.h"
 #include "framework/localization_manager.h"
 #include "framework/my_pool_manager.h"
 #include "resources/resources.h"
@@ -163,6 +164,18 @@ TEST_F(PoolTest, HiddenCopiesAreReusedAndAFullPoolRetiresItsOldest) {
   EXPECT_NE(pools.GetInst("none"), nullptr);
   EXPECT_EQ(pools.GetInst("missing"), nullptr);
   EXPECT_TRUE(faults_.empty()) << LastFault();
+}
+
+using GlobalConfigsTest = FrameworkFixture;
+
+TEST_F(GlobalConfigsTest, TheConfiguredIndexIsReadFromTheAssetAndSetInMemoryOnly) {
+  Write("Framework/GlobalConfigs.json", R"({"LevelDataIndex": 3})");
+  GlobalConfigsManager& configs = GlobalConfigsManager::Instance();
+  EXPECT_EQ(configs.LeveldataIndex(), 3);
+  configs.SetLeveldataIndex(5);
+  EXPECT_EQ(configs.LeveldataIndex(), 5);
+  Resources::ClearCache();
+  EXPECT_EQ(configs.LeveldataIndex(), 3) << "the file keeps its value";
 }
 
 TEST(LocalizationTest, TheTableReadsKeyAndTextUpToTheNextEquals) {
