@@ -5,8 +5,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
@@ -18,6 +18,7 @@
 #include "scene/clock.h"
 #include "scene/engine.h"
 #include "scene/log.h"
+#include "scene/time.h"
 
 namespace holdout {
 namespace {
@@ -77,6 +78,7 @@ Host::Host(Options options) : options_(std::move(options)) {
         engine_->Quit();
         break;
       case Input::WindowEvent::FocusLost:
+        input_->ReleaseAll();
         engine_->SetApplicationPaused(true);
         break;
       case Input::WindowEvent::FocusGained:
@@ -130,6 +132,10 @@ void Host::Step() {
     const double now = engine_->Clock().Now();
     // After a long stall the loop starts counting again rather than racing to catch up.
     nextFrame_ = now - nextFrame_ > kFrameSeconds ? now + kFrameSeconds : nextFrame_ + kFrameSeconds;
+  }
+  if (!options_.headless && Time::ScreenNeverSleeps() != screenSaverOff_) {
+    screenSaverOff_ = Time::ScreenNeverSleeps();
+    screenSaverOff_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
   input_->SetScreen(display_->Size(), display_->PixelsPerPoint());
   if (shoot) display_->DrawNextFrame();

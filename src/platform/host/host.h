@@ -79,7 +79,8 @@ class Host {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
   std::vector<std::unique_ptr<EngineSystem>> adopted_;
-  double nextFrame_ = 0;  // windowed: real seconds at which the next frame is due
+  double nextFrame_ = 0;         // windowed: real seconds at which the next frame is due
+  bool screenSaverOff_ = false;  // as the game last asked with Time::SetScreenNeverSleeps
 };
 
 }  // namespace holdout

@@ -232,6 +232,29 @@ void Input::QueueAtTime(double seconds, InputEvent event) {
   state_->script.push_back({.byFrame = false, .seconds = seconds, .event = std::move(event)});
 }
 
+void Input::ReleaseAll() {
+  State& state = *state_;
+  // Behind what is already pending, so that a press not yet delivered is still let go.
+  std::vector<std::pair<int, Vec2>> down;
+  for (size_t i = 0; i < state.touches.size(); ++i)
+    if (Live(state.touches[i])) down.emplace_back(state.active[i].pointer, state.touches[i].position);
+  std::array<bool, kKeyCount> keys = state.keys;
+  for (const InputEvent& event : state.pending) {
+    const auto at =
+        std::find_if(down.begin(), down.end(), [&](const auto& d) { return d.first == event.pointer; });
+    if (event.kind == InputEvent::Kind::Press && at == down.end())
+      down.emplace_back(event.pointer, event.position);
+    if (event.kind == InputEvent::Kind::Move && at != down.end()) at->second = event.position;
+    if (event.kind == InputEvent::Kind::Release && at != down.end()) down.erase(at);
+    if (event.kind == InputEvent::Kind::KeyDown) keys[static_cast<size_t>(event.key)] = true;
+    if (event.kind == InputEvent::Kind::KeyUp) keys[static_cast<size_t>(event.key)] = false;
+  }
+  for (const auto& [pointer, position] : down)
+    state.pending.push_back(InputEvent::Release(position, pointer));
+  for (int key = 0; key < kKeyCount; ++key)
+    if (keys[static_cast<size_t>(key)]) state.pending.push_back(InputEvent::KeyUp(static_cast<Key>(key)));
+}
+
 size_t Input::PendingCount() const { return state_->script.size() + state_->pending.size(); }
 
 void Input::BeginFrame() {

@@ -109,6 +109,8 @@ class Input final : public EngineSystem {
   void QueueAtFrame(uint64_t frame, InputEvent event);
   /// Arrives in the first frame whose Time::UnscaledTime() reaches `seconds`.
   void QueueAtTime(double seconds, InputEvent event);
+  /// Lets go of every touch and key, as when the window loses the focus and would not hear them go.
+  void ReleaseAll();
   /// Scripted events not yet delivered, held back ones included.
   size_t PendingCount() const;
 

@@ -145,6 +145,26 @@ TEST_F(InputTest, TheButtonStaysDownWhileAnyFingerIs) {
   EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
 }
 
+TEST_F(InputTest, ReleasingAllLetsGoOfWhatIsDownOrAboutToBe) {
+  input_->Push(InputEvent::Press({1, 1}, 1));
+  input_->Push(InputEvent::KeyDown(Key::Escape));
+  Frame();
+  input_->Push(InputEvent::Press({2, 2}));
+  input_->Push(InputEvent::Move({3, 3}));
+  input_->Push(InputEvent::KeyDown(Key::P));
+  input_->Push(InputEvent::KeyUp(Key::P));
+  input_->ReleaseAll();
+  std::vector<std::string> frames;
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    frames.push_back(Describe());
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"Ended Began Escape- P+", "up Ended P-", ""}));
+  EXPECT_EQ(input_->PendingCount(), 0u);
+  EXPECT_FALSE(Input::GetKey(Key::Escape));
+  EXPECT_EQ(Input::MousePosition(), Vec2(3, 3));
+}
+
 TEST_F(InputTest, ScriptedEventsArriveAtTheirFrameOrTime) {
   input_->QueueAtFrame(3, InputEvent::Press({50, 60}));
   input_->QueueAtTime(0.09, InputEvent::KeyDown(Key::Escape));  // within the sixth frame
