@@ -1,9 +1,9 @@
 #include "framework/localization_manager.h"
 
-#include "graphics/text_renderer.h"
 #include "resources/resources.h"
 #include "scene/node.h"
 #include "scene/schema.h"
+#include "ui/text.h"
 
 namespace holdout {
 
@@ -45,7 +45,7 @@ void LocalizationText::Describe(Schema<LocalizationText>& schema) {
 }
 
 void LocalizationText::Start() {
-  if (auto* label = GetComponent<TextRenderer>())
+  if (auto* label = GetComponent<Text>())
     label->SetText(LocalizationManager::Instance().GetValue(key).value_or(""));
 }
 

@@ -31,9 +31,13 @@ void BloodPar::Describe(Schema<BloodPar>& schema) { schema.Inherit<ParticlesBase
 
 void BloodPar::PlayByIndex(int index) { PlayVariant(*this, index); }
 
+void BloodPar::PlayByIndex() { PlayVariant(*this, 1); }
+
 void DustPar::Describe(Schema<DustPar>& schema) { schema.Inherit<ParticlesBase>(); }
 
 void DustPar::PlayByIndex(int index) { PlayVariant(*this, index); }
+
+void DustPar::PlayByIndex() { PlayVariant(*this, 1); }
 
 void BGBlood::Describe(Schema<BGBlood>& schema) {
   schema.Inherit<ParticlesBase>();
@@ -48,6 +52,8 @@ void BGBlood::PlayByIndex(int index) {
   if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(BloodImage[index]);
   StartRoutine(FadeAway());
 }
+
+void BGBlood::PlayByIndex() { PlayByIndex(0); }
 
 Routine BGBlood::FadeAway() {
   co_await Seconds(Duration);

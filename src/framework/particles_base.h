@@ -39,7 +39,8 @@ class BloodPar final : public ParticlesBase {
  public:
   static void Describe(Schema<BloodPar>& schema);
   void PlayByIndex(int index) override;
-  using ParticlesBase::PlayByIndex;
+  /// Made by name, it plays its first look, so that it too goes away.
+  void PlayByIndex() override;
 };
 
 /// A dust puff with several looks, chosen the same way.
@@ -47,7 +48,8 @@ class DustPar final : public ParticlesBase {
  public:
   static void Describe(Schema<DustPar>& schema);
   void PlayByIndex(int index) override;
-  using ParticlesBase::PlayByIndex;
+  /// Made by name, it plays its first look, so that it too goes away.
+  void PlayByIndex() override;
 };
 
 /// A blood stain on the scenery: one of its pictures shows for the duration, then it fades.
@@ -55,7 +57,8 @@ class BGBlood final : public ParticlesBase {
  public:
   static void Describe(Schema<BGBlood>& schema);
   void PlayByIndex(int index) override;
-  using ParticlesBase::PlayByIndex;
+  /// Made by name, it plays its first look, so that it too goes away.
+  void PlayByIndex() override;
 
   std::vector<std::shared_ptr<Sprite>> BloodImage;
 

@@ -133,6 +133,14 @@ TEST_F(EffectsContentTest, TheVariantEffectsPlayTheLookTheyAreToldAndGo) {
     Frames(31);
     EXPECT_FALSE(stain);
   }
+  // Made by name, they play their first look and go after the caller's duration too.
+  for (const std::string_view name :
+       {ParticlesManager::BloodParName, ParticlesManager::DustParName, ParticlesManager::BGBloodName}) {
+    const Ref<Node> effect = factory_->CreateParticle(name, {0, 0, 0}, 0.5f);
+    ASSERT_TRUE(effect) << name;
+    Frames(95);
+    EXPECT_FALSE(effect) << name;
+  }
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/my_pool_manager.h"
 #include "resources/resources.h"
 #include "resources/template.h"
+#include "ui/text.h"
 
 namespace holdout {
 namespace {
@@ -195,6 +196,21 @@ TEST(LocalizationTest, TheTableReadsKeyAndTextUpToTheNextEquals) {
       {"Missing", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(table.GetValue(c.key), c.text) << c.key;
+  LocalizationManager::Reset();
+}
+
+using LocalizationTextTest = FrameworkFixture;
+
+TEST_F(LocalizationTextTest, ALabelTakesItsTextFromTheLanguageTableAtItsFirstFrame) {
+  Write("Localization/English.txt", "Retry=Try again\nQuit=Leave\n");
+  LocalizationManager::Reset();
+  Node* label = engine_->CreateNode("RetryLabel");
+  auto* text = label->AddComponent<Text>();
+  text->SetText("placeholder");
+  label->AddComponent<LocalizationText>()->key = "Retry";
+  EXPECT_EQ(text->GetText(), "placeholder");
+  Frames(1);
+  EXPECT_EQ(text->GetText(), "Try again");
   LocalizationManager::Reset();
 }
 
