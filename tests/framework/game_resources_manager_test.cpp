@@ -93,6 +93,14 @@ TEST_F(GameResourcesTest, EnemyTemplatesAreRequestedOnlyWhileUncached) {
   Frames(1);
   for (const auto& [type, request] : requests) manager_->SetEnemyGo(type, request->As<Template>());
   EXPECT_TRUE(manager_->RequestEnemyLoad({1, 2}).empty());
+
+  // A kind that the enumeration skips is named by its number.
+  Write("Enemy/5.json", R"({"name": "Unlisted"})");
+  auto unlisted = manager_->RequestEnemyLoad({5});
+  ASSERT_EQ(unlisted.size(), 1u);
+  Frames(1);
+  ASSERT_NE(unlisted[5]->As<Template>(), nullptr);
+  EXPECT_EQ(unlisted[5]->As<Template>()->Prototype().Name(), "Unlisted");
   ASSERT_NE(manager_->GetZombiePrefab(1), nullptr);
   EXPECT_EQ(manager_->GetZombiePrefab(1)->Prototype().Name(), "Titan");
 
