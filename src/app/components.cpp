@@ -4,6 +4,7 @@
 #include "audio/audio_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "framework/framework_components.h"
 #include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
 #include "framework/sorting_layers.h"
@@ -30,6 +31,7 @@ void RegisterComponents() {
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
+  RegisterFrameworkComponents();
 }
 
 }  // namespace holdout
