@@ -3,32 +3,10 @@
 #include <string>
 
 #include "graphics/renderer.h"
+#include "graphics/text_anchor.h"
 #include "scene/enum_names.h"
 
-namespace holdout {
-
-/// Which point of the text sits at its node.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-  static constexpr EnumName<TextAnchor> kNames[] = {
-      {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-      {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-      {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-      {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-      {"LowerRight", TextAnchor::LowerRight}};
-};
+namespace holdout {};
 
 /// Text in the world at its node, set in the display face at the screen's resolution.
 class TextRenderer final : public Renderer {

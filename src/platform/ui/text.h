@@ -4,33 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/text_anchor.h"
 #include "scene/enum_names.h"
 #include "ui/graphic.h"
 
-namespace holdout {
-
-/// Where text sits in its rectangle.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-  static constexpr EnumName<TextAnchor> kNames[] = {
-      {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-      {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-      {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-      {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-      {"LowerRight", TextAnchor::LowerRight}};
-};
+namespace holdout {};
 
 /// A UTF-8 text in a node's rectangle. Characters the display face lacks, such as Chinese, come
 /// from the fallback face. Lines wrap at the rectangle's width unless told to overflow.
