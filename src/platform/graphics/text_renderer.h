@@ -6,7 +6,7 @@
 #include "graphics/text_anchor.h"
 #include "scene/enum_names.h"
 
-namespace holdout {};
+namespace holdout {
 
 /// Text in the world at its node, set in the display face at the screen's resolution.
 class TextRenderer final : public Renderer {

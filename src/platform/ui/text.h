@@ -8,7 +8,7 @@
 #include "scene/enum_names.h"
 #include "ui/graphic.h"
 
-namespace holdout {};
+namespace holdout {
 
 /// A UTF-8 text in a node's rectangle. Characters the display face lacks, such as Chinese, come
 /// from the fallback face. Lines wrap at the rectangle's width unless told to overflow.
