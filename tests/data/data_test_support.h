@@ -62,7 +62,7 @@ inline CommandResult RunCommand(const std::string& command, std::string_view inp
   const std::filesystem::path out = in.string() + ".out";
   WriteFile(in, input);
   CommandResult result;
-  result.status = std::system((command + " < " + in.string() + " > " + out.string()).c_str());
+  result.status = std::system(("(" + command + ") < " + in.string() + " > " + out.string()).c_str());
   result.output = ReadFile(out);
   std::filesystem::remove(in);
   std::filesystem::remove(out);
