@@ -17,12 +17,18 @@
 
 namespace holdout {
 
+template <class C>
+class Schema;
+
 /// The game's data store: the level and weapon tables, the player's record, the chosen level, the
 /// run's seed and the A/B user group, for the whole process.
 class GameDataManager final : public KivaAllScenesSingleton<GameDataManager> {
  public:
   using PlayerData = holdout::PlayerData;
   using WeaponLevelList = holdout::WeaponLevelList;
+
+  /// No content fields: everything it holds comes from the data files.
+  static void Describe(Schema<GameDataManager>&) {}
 
   static constexpr std::string_view backupsPath = "UserData.json";
   static constexpr std::array<std::string_view, 3> levelDataPathByte = {"levelDataB_QV", "levelDataB_QV2",
