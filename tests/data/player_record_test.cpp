@@ -190,6 +190,14 @@ TEST_F(PlayerRecordTest, StarsAndProgress) {
   EXPECT_EQ(Stored().LevelGradeList[8], 2);
   EXPECT_EQ(Stored().MaxLevelCount, 1);
 
+  // A level beyond the levels keeps no stars, however large its number.
+  store_.SetCurrChooseLevel(INT_MAX);
+  store_.SetPlayerMaxLevelCount(3);
+  store_.SetPlayerdata(INT_MAX - 1, 3);
+  store_.SetPlayerMaxLevelCount(INT_MAX, 3);
+  EXPECT_EQ(Stored().LevelGradeList.size(), 9u);
+  store_.SetPlayerMaxLevelCount(1, 0);
+
   // A special level leaves progress alone.
   store_.SetCurrChooseLevel(-2);
   store_.SetPlayerMaxLevelCount(3);
