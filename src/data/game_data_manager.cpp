@@ -186,9 +186,10 @@ const WaveData* GameDataManager::GetWaveData(int level, int wave) const {
   return &data->Waves[static_cast<size_t>(wave) - 1];
 }
 
-std::vector<SurvivorData> GameDataManager::GetSurvivorData(int level) const {
+const std::vector<SurvivorData>& GameDataManager::GetSurvivorData(int level) const {
+  static const std::vector<SurvivorData> kNone;
   const LevelData* data = level == -1 ? nullptr : GetLevelData(level);
-  return data ? data->Survivors : std::vector<SurvivorData>();
+  return data ? data->Survivors : kNone;
 }
 
 std::optional<std::vector<int>> GameDataManager::GetLevelEnemyList() const {
@@ -340,39 +341,33 @@ PlayerData& GameDataManager::SelfData() {
   return *tempSelfData;
 }
 
+int* GameDataManager::StarsOf(int level) {
+  // Padded first, to the levels there are: the list may be shorter after a reset or a longer level
+  // file. A level beyond them has no stars to keep.
+  std::vector<int>& stars = Saved().LevelGradeList;
+  const size_t levels = static_cast<size_t>(GetTotalLevelCount());
+  if (stars.size() < levels) stars.resize(levels, 0);
+  if (level < 1 || static_cast<size_t>(level) > stars.size()) return nullptr;
+  return &stars[static_cast<size_t>(level) - 1];
+}
+
 void GameDataManager::SetPlayerMaxLevelCount(int starCount) {
   if (isChoosingSpecialLevel) return;
   Qeth_Debug::Log(fmt::format("Startcount:{}", starCount));
   PlayerData& record = Saved();
   if (record.MaxLevelCount < currChooseLevel) record.MaxLevelCount = SaturatingAdd(record.MaxLevelCount, 1);
-  // Padded first: a level beyond the list (a longer level file, or after a reset) still keeps its stars.
-  if (currChooseLevel < 1) return (void)SaveUserDataList();
-  if (record.LevelGradeList.size() < static_cast<size_t>(currChooseLevel))
-    record.LevelGradeList.resize(static_cast<size_t>(currChooseLevel), 0);
-  int& stars = record.LevelGradeList[static_cast<size_t>(currChooseLevel) - 1];
-  if (stars < starCount) stars = starCount;
+  if (int* stars = StarsOf(currChooseLevel); stars && *stars < starCount) *stars = starCount;
   SaveUserDataList();
 }
 
 void GameDataManager::SetPlayerMaxLevelCount(int MaxLevelCount, int starCount) {
-  PlayerData& record = Saved();
-  record.MaxLevelCount = MaxLevelCount;
-  if (MaxLevelCount >= 1) {
-    if (record.LevelGradeList.size() < static_cast<size_t>(MaxLevelCount))
-      record.LevelGradeList.resize(static_cast<size_t>(MaxLevelCount), 0);
-    int& stars = record.LevelGradeList[static_cast<size_t>(MaxLevelCount) - 1];
-    if (stars < starCount) stars = starCount;
-  }
+  Saved().MaxLevelCount = MaxLevelCount;
+  if (int* stars = StarsOf(MaxLevelCount); stars && *stars < starCount) *stars = starCount;
   SaveUserDataList();
 }
 
 void GameDataManager::SetPlayerdata(int levelCount, int starCount) {
-  PlayerData& record = Saved();
-  if (levelCount >= 0) {
-    if (record.LevelGradeList.size() <= static_cast<size_t>(levelCount))
-      record.LevelGradeList.resize(static_cast<size_t>(levelCount) + 1, 0);
-    record.LevelGradeList[static_cast<size_t>(levelCount)] = starCount;
-  }
+  if (int* stars = StarsOf(levelCount + 1)) *stars = starCount;
   SaveUserDataList();
 }
 

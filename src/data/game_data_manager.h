@@ -17,12 +17,18 @@
 
 namespace holdout {
 
+template <class C>
+class Schema;
+
 /// The game's data store: the level and weapon tables, the player's record, the chosen level, the
 /// run's seed and the A/B user group, for the whole process.
 class GameDataManager final : public KivaAllScenesSingleton<GameDataManager> {
  public:
   using PlayerData = holdout::PlayerData;
   using WeaponLevelList = holdout::WeaponLevelList;
+
+  /// No content fields: everything it holds comes from the data files.
+  static void Describe(Schema<GameDataManager>&) {}
 
   static constexpr std::string_view backupsPath = "UserData.json";
   static constexpr std::array<std::string_view, 3> levelDataPathByte = {"levelDataB_QV", "levelDataB_QV2",
@@ -51,7 +57,8 @@ class GameDataManager final : public KivaAllScenesSingleton<GameDataManager> {
   int GetTotalLevelCount() const;
   int GetTotalWaveCount(int level) const;
   const WaveData* GetWaveData(int level, int wave) const;
-  std::vector<SurvivorData> GetSurvivorData(int level) const;
+  /// The level's own list; an empty one for a level that is not there.
+  const std::vector<SurvivorData>& GetSurvivorData(int level) const;
   /// The enemy kinds of the chosen level, first seen first; nothing when the level is missing.
   std::optional<std::vector<int>> GetLevelEnemyList() const;
   bool PropActiveSet(int ID) const;
@@ -157,6 +164,8 @@ class GameDataManager final : public KivaAllScenesSingleton<GameDataManager> {
  private:
   const std::vector<LevelData>* ChosenList() const;
   const PlayerData& Saved() const;
+  /// The stars of normal level `level` in the saved record, or null for a level beyond the levels.
+  int* StarsOf(int level);
   PlayerData& Saved();
   bool IsReplay() const;
 

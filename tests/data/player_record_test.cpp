@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "data/data_files.h"
 #include "data/data_test_support.h"
@@ -189,10 +190,47 @@ TEST_F(PlayerRecordTest, StarsAndProgress) {
   EXPECT_EQ(Stored().LevelGradeList[8], 2);
   EXPECT_EQ(Stored().MaxLevelCount, 1);
 
+  // A level beyond the levels keeps no stars, however large its number.
+  store_.SetCurrChooseLevel(INT_MAX);
+  store_.SetPlayerMaxLevelCount(3);
+  store_.SetPlayerdata(INT_MAX - 1, 3);
+  store_.SetPlayerMaxLevelCount(INT_MAX, 3);
+  EXPECT_EQ(Stored().LevelGradeList.size(), 9u);
+  store_.SetPlayerMaxLevelCount(1, 0);
+
   // A special level leaves progress alone.
   store_.SetCurrChooseLevel(-2);
   store_.SetPlayerMaxLevelCount(3);
   EXPECT_EQ(Stored().MaxLevelCount, 1);
+}
+
+TEST_F(PlayerRecordTest, TruncatedAndMutatedRecordsGiveErrorsNotCrashes) {
+  PlayerData record;
+  record.ID = "device-\xE5\xB9\xB8";
+  record.LevelGradeList = {3, 2, 1};
+  record.WeaponList = {WeaponLevelList(1), WeaponLevelList(10)};
+  record.WeaponList[0].LevelList = {0, 0, 0, 0};
+  record.WeaponList[1].LevelList = {4, 3, 2, 1};
+  const std::string text = PlayerDataText(record);
+  ASSERT_EQ(ParsePlayerData(text, kRecord).value, record);
+  int errors = 0;
+  for (size_t length = 0; length < text.size(); ++length)
+    errors += !ParsePlayerData(text.substr(0, length), kRecord);
+  std::mt19937 random(9);
+  for (int round = 0; round < 3000; ++round) {
+    std::string mutated = text;
+    mutated[std::uniform_int_distribution<size_t>(0, mutated.size() - 1)(random)] =
+        static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    const DataFileResult<PlayerData> parsed = ParsePlayerData(mutated, kRecord);
+    if (parsed) {
+      for (const WeaponLevelList& weapon : parsed.value->WeaponList) EXPECT_EQ(weapon.LevelList.size(), 4u);
+    } else {
+      ++errors;
+      EXPECT_NE(parsed.error.find(kRecord), std::string::npos);
+    }
+  }
+  EXPECT_GT(errors, 0);
+  EXPECT_FALSE(ParsePlayerData(std::string(100000, '['), kRecord));
 }
 
 TEST_F(PlayerRecordTest, AFailedSaveIsLoggedAndKeepsTheOldRecord) {
