@@ -2,6 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
+#include "data/game_data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "framework/framework_components.h"
@@ -28,6 +29,7 @@ void RegisterComponents() {
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
+  ComponentTypes::Register<GameDataManager>("GameDataManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
