@@ -4,8 +4,10 @@
 
 #include "audio/audio_clip.h"
 #include "audio/audio_source.h"
+#include "data/game_data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "framework/audio_name.h"
 #include "framework/qeth_debug.h"
 #include "graphics/camera.h"
 #include "platform/text.h"
@@ -77,6 +79,20 @@ MyAudioManager::Clip MyAudioManager::GetClip(const std::string& name) {
   Clip clip;
   if (!TryGetAudio(name, clip)) Qeth_Debug::LogError("cant find clip by string : " + name);
   return clip;
+}
+
+void MyAudioManager::LoadBGM() {
+  GameDataManager* data = GameDataManager::Instance();
+  const LevelData* level = data ? data->GetLevelData(-1) : nullptr;
+  if (!level) return;
+  Clip clip;
+  TryGetAudio(
+      std::string(AudioName::GameSceneBaseName) + level->SceneID + std::string(AudioName::GameSceneEndName),
+      clip);
+  const std::string ambience = std::string(AudioName::BGAStartName) + level->Ambient;
+  if (ambience == AudioName::BGAStartName) return;
+  TryGetAudio(ambience, clip);
+  if (Contains(ambience, "Rain")) TryGetAudio(ambience + "_2", clip);
 }
 
 MyAudioManager::Clip MyAudioManager::ClipFor(const std::string& name, const std::string& fault) {

@@ -34,6 +34,8 @@ class MyAudioManager final : public Component {
   int GetTotalAudioClipsCount() const { return clipTotalCount; }
   bool TryGetAudio(const std::string& key, Clip& clip);
   Clip GetClip(const std::string& name);
+  /// Preloads the chosen level's music and ambience.
+  void LoadBGM();
   void ChangeBGM(const std::string& name);
   void ChangeBGA(const std::string& name);
   void ChangeBGA2(const std::string& name);
