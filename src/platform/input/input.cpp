@@ -60,10 +60,10 @@ std::optional<int> SourceOf(const InputEvent& event) {
     case InputEvent::Kind::Press:
     case InputEvent::Kind::Move:
     case InputEvent::Kind::Release:
-      return event.pointer;
+      return event.pointer * 2;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
-      return -1 - static_cast<int>(event.key);
+      return static_cast<int>(event.key) * 2 + 1;
     case InputEvent::Kind::Text:
       return std::nullopt;
   }
