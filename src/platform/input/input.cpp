@@ -197,7 +197,7 @@ struct Input::State {
   }
 };
 
-Input::Input(Options options) : state_(std::make_unique<State>()), readDevices_(options.readDevices) {
+Input::Input(const Options& options) : state_(std::make_unique<State>()), readDevices_(options.readDevices) {
   if (current_) throw std::logic_error("only one input at a time");
   state_->screenSize = options.screenSize;
   state_->pixelsPerPoint = options.pixelsPerPoint;

@@ -96,7 +96,7 @@ class Input final : public EngineSystem {
     float pixelsPerPoint = 1;  // drawable pixels for each point of window coordinates
   };
 
-  explicit Input(Options options);
+  explicit Input(const Options& options);
   Input() : Input(Options{}) {}
   ~Input() override;
   Input(const Input&) = delete;
