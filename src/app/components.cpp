@@ -1,7 +1,35 @@
 #include "app/components.h"
 
+#include "animation/animation_components.h"
+#include "audio/audio_components.h"
+#include "flow/game_manager.h"
+#include "flow/game_scene_manager.h"
+#include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
+#include "framework/sorting_layers.h"
+#include "graphics/graphics.h"
+#include "graphics/particle_system.h"
+#include "graphics/sorting_layer.h"
+#include "scene/schema.h"
+#include "ui/ui_components.h"
+
 namespace holdout {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+  // Content names sorting layers, so they come before anything that reads them.
+  SortingLayer::Define(SortingLayers::kBackToFront);
+  RegisterGraphicsComponents();
+  RegisterParticleComponents();
+  RegisterAudioComponents();
+  RegisterAnimationComponents();
+  RegisterUiComponents();
+
+  ComponentTypes::Register<GlobalManager>("GlobalManager");
+  ComponentTypes::Register<ClickManager>("ClickManager");
+  ComponentTypes::Register<GameManager>("GameManager");
+  ComponentTypes::Register<MyAudioManager>("MyAudioManager");
+  ComponentTypes::Register<AudioPart>("AudioPart");
+  ComponentTypes::Register<GameSceneManager>("GameSceneManager");
+}
 
 }  // namespace holdout
