@@ -64,6 +64,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const Environme
   app.add_flag("--headless", options.headless, "Run without a window or sound, on simulated time");
   app.add_option("--frames", options.frames, "Headless: stop after this many frames (0: when the game quits)")
       ->capture_default_str();
+  app.add_option("--input", options.inputScript, "Play the input written in this file")
+      ->check(CLI::ExistingFile);
   app.add_option("--screenshots", options.screenshotFolder, "Headless: save screenshots in this folder");
   app.add_option("--screenshot-every", options.screenshotEvery, "Headless: save every N-th frame")
       ->check(CLI::NonNegativeNumber)

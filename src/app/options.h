@@ -20,6 +20,7 @@ struct Options {
   uint64_t frames = 0;  // headless: frames to run; 0 until the game quits
   std::filesystem::path screenshotFolder;
   int screenshotEvery = 0;
+  std::filesystem::path inputScript;  // input played at its frames, beside the devices'
 };
 
 /// What the defaults are made from: the program's place and the user's folders.

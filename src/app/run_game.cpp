@@ -1,7 +1,11 @@
 #include "app/run_game.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/components.h"
@@ -9,11 +13,30 @@
 #include "app/scene_list.h"
 #include "graphics/display.h"
 #include "host/host.h"
+#include "input/input_script.h"
 #include "scene/engine.h"
 
 namespace holdout {
+namespace {
+
+std::optional<InputScript> ReadScript(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "holdout: cannot read " << file.string() << '\n';
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  std::optional<InputScript> script = InputScript::Parse(text, error);
+  if (!script) std::cerr << "holdout: " << file.string() << ": " << error << '\n';
+  return script;
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
+  std::optional<InputScript> script;
+  if (!options.inputScript.empty() && !(script = ReadScript(options.inputScript))) return 1;
   std::error_code error;
   std::filesystem::create_directories(options.userFolder, error);
   if (error) {
@@ -32,6 +55,7 @@ int RunGame(const Options& options) {
                             .frameBudget = options.frames,
                             .screenshotEvery = options.screenshotEvery,
                             .screenshotFolder = options.screenshotFolder});
+    if (script) script->QueueOn(host.GetInput());
     RegisterComponents();
     Engine& engine = host.GetEngine();
     if (engine.SceneCount() > 0) engine.LoadScene(0);

@@ -28,7 +28,10 @@ class OptionsTest : public testing::Test {
     return ParseOptions(args, environment_, out_, err_);
   }
 
-  const std::filesystem::path root_ = std::filesystem::path(testing::TempDir()) / "holdout_options";
+  // One folder a test, as tests may run side by side.
+  const std::filesystem::path root_ =
+      std::filesystem::path(testing::TempDir()) /
+      (std::string("holdout_options_") + testing::UnitTest::GetInstance()->current_test_info()->name());
   Environment environment_;
   std::ostringstream out_;
   std::ostringstream err_;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "animation/animation_system.h"
 #include "audio/audio_system.h"
 #include "graphics/display.h"
 #include "input/input.h"
@@ -19,6 +20,7 @@
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/time.h"
+#include "ui/event_system.h"
 
 namespace holdout {
 namespace {
@@ -89,9 +91,11 @@ Host::Host(Options options) : options_(std::move(options)) {
         break;
     }
   });
-  // Input first, so that every system sees this frame's devices.
+  // Input first, so that every system sees this frame's devices; the interface hears the pointer next.
   engine_->AddSystem(*input_);
+  events_ = std::make_unique<EventSystem>(*engine_);
   engine_->AddSystem(*audio_);
+  AnimationSystem::Install(*engine_);
   engine_->AddSystem(*display_);
 
   if (options_.headless && options_.screenshotEvery > 0) {
@@ -106,6 +110,7 @@ Host::Host(Options options) : options_(std::move(options)) {
 Host::~Host() {
   // The systems go first: the scene's components may still call them as the engine clears it.
   adopted_.clear();
+  events_.reset();
   input_.reset();
   audio_.reset();
   display_.reset();

@@ -13,6 +13,7 @@ class AudioSystem;
 class Display;
 class Engine;
 class EngineSystem;
+class EventSystem;
 class Input;
 class SimulatedClock;
 
@@ -49,6 +50,7 @@ class Host {
 
   Engine& GetEngine() { return *engine_; }
   Input& GetInput() { return *input_; }
+  EventSystem& GetEvents() { return *events_; }
   Display& GetDisplay() { return *display_; }
   AudioSystem& GetAudio() { return *audio_; }
   const Options& GetOptions() const { return options_; }
@@ -78,6 +80,7 @@ class Host {
   std::unique_ptr<Display> display_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<EventSystem> events_;
   std::vector<std::unique_ptr<EngineSystem>> adopted_;
   double nextFrame_ = 0;         // windowed: real seconds at which the next frame is due
   bool screenSaverOff_ = false;  // as the game last asked with Time::SetScreenNeverSleeps

@@ -60,10 +60,10 @@ std::optional<int> SourceOf(const InputEvent& event) {
     case InputEvent::Kind::Press:
     case InputEvent::Kind::Move:
     case InputEvent::Kind::Release:
-      return event.pointer;
+      return event.pointer * 2;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
-      return -1 - static_cast<int>(event.key);
+      return static_cast<int>(event.key) * 2 + 1;
     case InputEvent::Kind::Text:
       return std::nullopt;
   }
@@ -197,7 +197,7 @@ struct Input::State {
   }
 };
 
-Input::Input(Options options) : state_(std::make_unique<State>()), readDevices_(options.readDevices) {
+Input::Input(const Options& options) : state_(std::make_unique<State>()), readDevices_(options.readDevices) {
   if (current_) throw std::logic_error("only one input at a time");
   state_->screenSize = options.screenSize;
   state_->pixelsPerPoint = options.pixelsPerPoint;

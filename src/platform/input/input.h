@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/engine.h"
+#include "scene/enum_names.h"
 #include "scene/math.h"
 
 namespace holdout {
@@ -31,6 +32,18 @@ enum class Key {
   Right,
   Up,
   Down
+};
+
+template <>
+struct EnumNames<Key> {
+  static constexpr EnumName<Key> kNames[] = {
+      {"Escape", Key::Escape}, {"P", Key::P},           {"Space", Key::Space},
+      {"T", Key::T},           {"Plus", Key::Plus},     {"Equals", Key::Equals},
+      {"Minus", Key::Minus},   {"F10", Key::F10},       {"F12", Key::F12},
+      {"Z", Key::Z},           {"X", Key::X},           {"C", Key::C},
+      {"V", Key::V},           {"Return", Key::Return}, {"Backspace", Key::Backspace},
+      {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+      {"Down", Key::Down}};
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -83,7 +96,7 @@ class Input final : public EngineSystem {
     float pixelsPerPoint = 1;  // drawable pixels for each point of window coordinates
   };
 
-  explicit Input(Options options);
+  explicit Input(const Options& options);
   Input() : Input(Options{}) {}
   ~Input() override;
   Input(const Input&) = delete;

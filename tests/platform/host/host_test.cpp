@@ -13,6 +13,10 @@
 #include "scene/log.h"
 #include "scene/node.h"
 #include "scene/time.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/image.h"
+#include "ui/rect_transform.h"
 
 namespace holdout {
 namespace {
@@ -80,6 +84,27 @@ TEST(HostTest, ScriptedInputReachesTheFrameSteps) {
   host.RunFrames(10);
   EXPECT_EQ(watcher->pressed, (std::vector<uint64_t>{4, 6}));
   EXPECT_EQ(Input::ScreenSize(), Vec2(160, 90));
+}
+
+TEST(HostTest, TheInterfaceHearsTheScriptedPointer) {
+  Host::Options options = Headless();
+  options.width = 1280;
+  options.height = 720;
+  Host host(options);
+  Engine& engine = host.GetEngine();
+  Node* canvas = engine.CreateNode("Canvas");
+  canvas->AddComponent<Canvas>();
+  Node* button = engine.CreateNode("FireBtn", canvas);
+  button->AddComponent<RectTransform>()->SetAnchoredPosition({-300, 0});  // 100 by 100 around (340, 360)
+  button->AddComponent<Image>();
+  int clicks = 0;
+  button->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+  host.GetInput().QueueAtFrame(2, InputEvent::Press({340, 360}));
+  host.GetInput().QueueAtFrame(2, InputEvent::Release({340, 360}));
+  host.GetInput().QueueAtFrame(5, InputEvent::Press({900, 100}));
+  host.GetInput().QueueAtFrame(5, InputEvent::Release({900, 100}));
+  host.RunFrames(8);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(HostTest, HeadlessSavesEveryNthFrame) {
