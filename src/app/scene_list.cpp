@@ -2,6 +2,6 @@
 
 namespace holdout {
 
-std::vector<std::string> SceneList() { return {}; }
+std::vector<std::string> SceneList() { return {"Scenes/MainScene", "Scenes/LoadingScene", "Scenes/GameScene"}; }
 
 }  // namespace holdout

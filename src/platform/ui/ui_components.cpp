@@ -3,6 +3,7 @@
 #include "scene/schema.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/click_sound.h"
 #include "ui/grid_layout.h"
 #include "ui/image.h"
 #include "ui/input_field.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ScrollRect>("ScrollRect");
   ComponentTypes::Register<GridLayout>("GridLayout");
   ComponentTypes::Register<InputField>("InputField");
+  ComponentTypes::Register<ClickSound>("ClickSound");
 }
 
 }  // namespace holdout
