@@ -3,6 +3,7 @@
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
 #include "data/game_data_manager.h"
+#include "data/replay_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "framework/framework_components.h"
@@ -30,6 +31,7 @@ void RegisterComponents() {
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
   ComponentTypes::Register<GameDataManager>("GameDataManager");
+  ComponentTypes::Register<ReplayManager>("ReplayManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");

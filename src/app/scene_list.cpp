@@ -2,6 +2,8 @@
 
 namespace holdout {
 
-std::vector<std::string> SceneList() { return {"Scenes/MainScene", "Scenes/LoadingScene", "Scenes/GameScene"}; }
+std::vector<std::string> SceneList() {
+  return {"Scenes/MainScene", "Scenes/LoadingScene", "Scenes/GameScene"};
+}
 
 }  // namespace holdout

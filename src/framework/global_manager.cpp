@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "data/game_data_manager.h"
+#include "graphics/gui.h"
+#include "graphics/sprite_renderer.h"
 #include "scene/schema.h"
 #include "scene/time.h"
 
@@ -36,7 +39,11 @@ void GlobalManager::Update() {
 
 void GlobalManager::OnGui() {
   if (!ShowFps) return;
-  // The developer labels are drawn once the display is merged in.
+  const Color white{1, 1, 1, 1};
+  Gui::Label(Gui::FromTopLeft({350, 50, 200, 200}), fmt::format("FPS:{:.2f}", f_FPS), white);
+  const GameDataManager* data = GameDataManager::GetInstance();
+  Gui::Label(Gui::FromTopLeft({350, 100, 200, 200}),
+             fmt::format("当前关卡数:{}", data ? data->currChooseLevel : 0), white);
 }
 
 void GlobalManager::GetObjectStats() {
@@ -45,7 +52,16 @@ void GlobalManager::GetObjectStats() {
   for (Node* root : Engine::Get().AllRoots()) GetObjectStats(*root);
 }
 
-void GlobalManager::GetObjectStats(const Node&) {}
+// Sprites are the game's meshes: four corners and two triangles each.
+void GlobalManager::GetObjectStats(const Node& object) {
+  std::vector<SpriteRenderer*> sprites;
+  object.GetComponentsInChildren(sprites, true);
+  for (const SpriteRenderer* sprite : sprites)
+    if (sprite->GetSprite()) {
+      verts += 4;
+      tris += 2;
+    }
+}
 
 void ClickManager::Describe(Schema<ClickManager>&) {}
 

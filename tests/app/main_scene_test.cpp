@@ -17,8 +17,11 @@ namespace {
 // The shipped main scene, headless: it loads without a fault and its play button clicks audibly.
 TEST(MainScene, LoadsAndItsButtonPlaysASound) {
   const std::filesystem::path user = std::filesystem::path(::testing::TempDir()) / "main_scene_user";
-  Host host(Host::Options{.headless = true, .dataFolder = HOLDOUT_DATA_FOLDER, .userFolder = user,
-                          .scenes = SceneList(), .sound = false});
+  Host host(Host::Options{.headless = true,
+                          .dataFolder = HOLDOUT_DATA_FOLDER,
+                          .userFolder = user,
+                          .scenes = SceneList(),
+                          .sound = false});
   RegisterComponents();
   Log::ResetFaultCount();
   Engine& engine = host.GetEngine();

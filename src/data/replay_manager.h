@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/kiva_all_scenes_singleton.h"
+#include "scene/math.h"
+
+namespace holdout {
+
+template <class C>
+class Schema;
+
+/// The replay recorder and player on the "Global" object. While a replay plays, the pointer is the
+/// recorded one.
+class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
+ public:
+  static void Describe(Schema<ReplayManager>& schema);
+
+  /// The recorded pointer, as fractions of the screen.
+  Vec3 MousePosition{0, 0, 0};
+};
+
+}  // namespace holdout
