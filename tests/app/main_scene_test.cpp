@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <filesystem>
 
 #include "app/components.h"
@@ -16,7 +18,7 @@ namespace {
 
 // The shipped main scene, headless: it loads without a fault and its play button clicks audibly.
 TEST(MainScene, LoadsAndItsButtonPlaysASound) {
-  const std::filesystem::path user = std::filesystem::path(::testing::TempDir()) / "main_scene_user";
+  const std::filesystem::path user = support::TestFolder("main_scene_user");
   Host host(Host::Options{.headless = true,
                           .dataFolder = HOLDOUT_DATA_FOLDER,
                           .userFolder = user,

@@ -16,7 +16,7 @@
 namespace holdout {
 namespace {
 
-using namespace holdout::testing;
+using namespace holdout::support;
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";

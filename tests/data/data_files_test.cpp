@@ -11,7 +11,7 @@
 namespace holdout {
 namespace {
 
-using namespace holdout::testing;
+using namespace holdout::support;
 
 // The engine log is quiet here: the failures are the point.
 class DataFilesTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "data/data_manager.h"
 
 // Folders, files, commands and hand-made wire bytes for the data tests.
-namespace holdout::testing {
+namespace holdout::support {
 
 inline std::filesystem::path FreshPath(const std::string& stem) {
   static std::mt19937_64 names(std::random_device{}());
@@ -94,4 +94,4 @@ inline std::string SpanField(int field, std::string_view payload) {
   return Key(field, 2) + Varint(payload.size()) + std::string(payload);
 }
 
-}  // namespace holdout::testing
+}  // namespace holdout::support

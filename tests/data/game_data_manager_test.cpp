@@ -10,7 +10,7 @@
 namespace holdout {
 namespace {
 
-using namespace holdout::testing;
+using namespace holdout::support;
 
 class DataStoreTest : public ::testing::Test {
  protected:

@@ -11,7 +11,7 @@
 namespace holdout {
 namespace {
 
-using namespace holdout::testing;
+using namespace holdout::support;
 
 AllLevelData Read(std::string_view bytes) { return KivaProtobuf::deserializeProtoObj<AllLevelData>(bytes); }
 std::string Write(const AllLevelData& levels) { return KivaProtobuf::serializeProtoObject(levels); }

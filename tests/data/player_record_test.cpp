@@ -19,7 +19,7 @@
 namespace holdout {
 namespace {
 
-using namespace holdout::testing;
+using namespace holdout::support;
 
 constexpr const char* kRecord = "UserData.json";
 

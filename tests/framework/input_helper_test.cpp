@@ -11,7 +11,7 @@ namespace holdout {
 namespace {
 
 TEST(InputHelper, AReplayPointsWhereItWasRecordedEvenWithNoFingerDown) {
-  testing::SimEngine engine;
+  support::SimEngine engine;
   Input input(Input::Options{.readDevices = false});
   engine->AddSystem(input);
   Node* global = engine->CreateNode("Global");

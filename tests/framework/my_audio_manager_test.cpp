@@ -59,7 +59,7 @@ class AudioServiceTest : public ::testing::Test {
   ~AudioServiceTest() override { fs::remove_all(folder_); }
 
   fs::path folder_;
-  testing::SimEngine engine_;
+  support::SimEngine engine_;
   AudioSystem audio_{AudioSystem::Options{.output = AudioSystem::Output::Silent}};
   MyAudioManager* service_ = nullptr;
 };

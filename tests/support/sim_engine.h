@@ -7,7 +7,7 @@
 #include "scene/clock.h"
 #include "scene/engine.h"
 
-namespace holdout::testing {
+namespace holdout::support {
 
 /// An engine on simulated time, for tests that step frames at 60 a second.
 class SimEngine {
@@ -35,4 +35,4 @@ class SimEngine {
   std::unique_ptr<Engine> engine_;
 };
 
-}  // namespace holdout::testing
+}  // namespace holdout::support

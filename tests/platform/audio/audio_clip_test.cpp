@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -107,7 +109,7 @@ TEST(AudioClipTest, BrokenFilesSayWhatIsWrong) {
 }
 
 TEST(AudioClipTest, LoadsAsAResourceAndKnowsItsLengthWithoutADevice) {
-  const auto folder = std::filesystem::temp_directory_path() / "holdout_audio_clip_test";
+  const auto folder = support::TestFolder("holdout_audio_clip_test");
   std::filesystem::create_directories(folder / "Resources/sounds");
   const auto bytes = Wav(1, 2, 22050, 16, std::vector<uint8_t>(22050 * 4 * 3 / 2));  // 1.5 s of stereo
   std::ofstream(folder / "Resources/sounds/hum.wav", std::ios::binary)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,7 +217,7 @@ TEST_P(AudioSourceTest, ASpatialSoundPansByItsOffsetFromTheListener) {
 
 TEST_P(AudioSourceTest, ContentSetsASourceThatPlaysOnAwake) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "holdout_audio_content";
+  const fs::path folder = support::TestFolder("holdout_audio_content");
   fs::create_directories(folder / "Resources/sounds");
   fs::create_directories(folder / "Resources/Props");
   fs::copy_file(fs::canonical("/proc/self/exe").parent_path() / "data/Resources/sounds/rain_loop.wav",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +49,7 @@ class GraphicsContentTest : public ::testing::Test {
     std::ofstream(folder_ / "Resources" / (path + ".json")) << text;
   }
 
-  fs::path folder_ = fs::temp_directory_path() / "holdout_graphics_content";
+  fs::path folder_ = support::TestFolder("holdout_graphics_content");
   std::unique_ptr<Engine> engine_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -309,14 +311,14 @@ TEST_F(DisplayTest, ScreenDrawersDrawOverTheWorldInsideTheirClip) {
 TEST_F(DisplayTest, SavesTheScreenAsPngAndJpeg) {
   Square({0, 0}, kRed, "Back", 0, 3);
   Draw();
-  const auto file = std::filesystem::temp_directory_path() / "holdout_display_test.png";
+  const auto file = support::TestFolder("holdout_display_test") += ".png";
   std::filesystem::remove(file);
   ASSERT_TRUE(display_->SaveScreenshot(file));
   const auto image = Texture::Load(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->Width(), 320);
   EXPECT_EQ(image->Height(), 180);
-  const auto photo = std::filesystem::temp_directory_path() / "holdout_display_test.jpg";
+  const auto photo = support::TestFolder("holdout_display_test") += ".jpg";
   ASSERT_TRUE(display_->ReadScreen().SaveJpg(photo));
   EXPECT_TRUE(Texture::Load(photo));
   std::filesystem::remove(file);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -275,7 +277,7 @@ TEST_F(ParticleSystemTest, ABurstShowsOnAHeadlessScreen) {
 
 TEST_F(ParticleSystemTest, ContentSetsTheSettings) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "holdout_particle_content";
+  const fs::path folder = support::TestFolder("holdout_particle_content");
   fs::create_directories(folder / "Resources/Particles");
   std::ofstream(folder / "Resources/Particles/Sparks.json") << R"({"ParticleSystem": {
     "duration": 2, "looping": false, "startLifetime": [0.5, 1], "startSpeed": 3, "shape": "Circle",

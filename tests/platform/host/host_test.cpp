@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -108,7 +110,7 @@ TEST(HostTest, TheInterfaceHearsTheScriptedPointer) {
 }
 
 TEST(HostTest, HeadlessSavesEveryNthFrame) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "host_shots";
+  const std::filesystem::path folder = support::TestFolder("host_shots");
   std::filesystem::remove_all(folder);
   Host::Options options = Headless();
   options.screenshotEvery = 3;
