@@ -149,8 +149,8 @@ TEST(AudioClipTest, TheBuiltSoundsDecodeLevelledAndLoopsKeepTheirBeat) {
     ++count;
   }
   EXPECT_GE(count, 10);
-  // The music is two bars at 120 beats a minute; the rain a loop of 6 s.
-  EXPECT_FLOAT_EQ(AudioClip::LoadWav(folder / "music_night.wav")->Length(), 4);
+  // The night music is eight bars at 120 beats a minute; the rain a loop of 6 s.
+  EXPECT_FLOAT_EQ(AudioClip::LoadWav(folder / "music_night.wav")->Length(), 16);
   EXPECT_FLOAT_EQ(AudioClip::LoadWav(folder / "rain_loop.wav")->Length(), 6);
 }
 
