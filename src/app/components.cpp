@@ -6,6 +6,7 @@
 #include "data/replay_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/game_ui_manager.h"
 #include "framework/framework_components.h"
 #include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
+  ComponentTypes::Register<GameUIManager>("GameUIManager");
   RegisterFrameworkComponents();
 }
 

@@ -7,6 +7,9 @@
 #include <ctime>
 #include <random>
 
+#include "flow/game_ui_manager.h"
+#include "graphics/camera.h"
+#include "input/input.h"
 #include "platform/crypto.h"
 #include "platform/text.h"
 #include "scene/log.h"
@@ -98,6 +101,19 @@ std::vector<int> Tools::RandomNum(int wantNum, int dataCount) {
     if (std::find(picked.begin(), picked.end(), value) == picked.end()) picked.push_back(value);
   }
   return picked;
+}
+
+Vec3 Tools::ChangeWorldSpaceToUGUISpace(Vec3 from) {
+  const Camera* camera = Camera::Main();
+  const GameUIManager* hud = GameUIManager::Instance();
+  if (!camera || !hud) return Vec3(0);
+  const Vec3 s = camera->WorldToScreenPoint(from);
+  const Vec2 screen = Input::ScreenSize();
+  const int w = static_cast<int>(screen.x);
+  const int h = static_cast<int>(screen.y);
+  const Vec3 scale = hud->GetNode().LocalScale();
+  return {scale.x * ((s.x - static_cast<float>(w / 2)) / static_cast<float>(w)),
+          scale.y * ((s.y - static_cast<float>(h / 2)) / static_cast<float>(h)), 0};
 }
 
 Node* Tools::FindHideChildGameObject(Node* parent, std::string_view childName) {

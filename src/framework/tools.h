@@ -31,6 +31,9 @@ class Tools {
   static std::string ColorToHex(Color color);
   /// `wantNum` distinct whole numbers from 0 to `dataCount`, in the order drawn.
   static std::vector<int> RandomNum(int wantNum, int dataCount);
+  /// A world point as a position on the HUD: the offset from the screen's middle as a fraction of the
+  /// screen, times the HUD rectangle's scale.
+  static Vec3 ChangeWorldSpaceToUGUISpace(Vec3 from);
   /// Depth first, inactive nodes included: `parent` itself when its name matches.
   static Node* FindHideChildGameObject(Node* parent, std::string_view childName);
   static void GetABCWithTwoPoint(Vec2 v1, Vec2 v2, float& A, float& B, float& C);

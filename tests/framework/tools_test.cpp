@@ -4,6 +4,10 @@
 
 #include <set>
 
+#include "flow/game_ui_manager.h"
+#include "graphics/camera.h"
+#include "support/sim_engine.h"
+
 namespace holdout {
 namespace {
 
@@ -47,6 +51,25 @@ TEST(Tools, TextHelpers) {
   EXPECT_EQ(Tools::DecryptDES("not base64!", "12345678", "87654321"), "not base64!");
   EXPECT_EQ(Tools::OBFS(Tools::OBFS("Level 7")), "Level 7");
   EXPECT_EQ(Tools::GetVerticalDir({0, 0, 1}), Vec3(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(Tools, TheScreenMiddleIsTheHudOrigin) {
+  support::SimEngine engine;
+  Node* eye = engine->CreateNode("Eye");
+  eye->SetTag("MainCamera");
+  eye->SetPosition({3, 1, -10});
+  eye->AddComponent<Camera>();
+  engine->CreateNode("Hud")->AddComponent<GameUIManager>()->GetNode().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(Tools::ChangeWorldSpaceToUGUISpace({3, 1, 0}), Vec3(0));
+  const Vec3 right = Tools::ChangeWorldSpaceToUGUISpace({4, 1, 0});
+  EXPECT_GT(right.x, 0);
+  EXPECT_EQ(right.y, 0);
 }
 
 }  // namespace
