@@ -57,6 +57,7 @@ class Component : public Object {
  protected:
   friend class Engine;
   friend class Node;
+  friend class PhysicsWorld;  // delivers contacts and triggers
 
   /// Creation: inside the call that adds, clones or first shows the component.
   virtual void Awake() {}

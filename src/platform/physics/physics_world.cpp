@@ -1,0 +1,1138 @@
+#include "physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "physics/box_collider.h"
+#include "physics/circle_collider.h"
+#include "physics/collider.h"
+#include "physics/hinge_joint.h"
+#include "physics/one_way_platform.h"
+#include "physics/physics.h"
+#include "physics/rigidbody.h"
+#include "scene/engine.h"
+#include "scene/node.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A collider that moved against its body this many steps ago is taken as still again and rejoins the
+// solver: rebuilding a fixture every frame costs more than the solver saves.
+constexpr int kSteadySteps = 30;
+// How far a body may sink into a one-way platform from above and still land on it.
+constexpr float kOneWaySkin = 0.05f;
+constexpr float kTinyArea = 1e-8f;
+constexpr float kSameAffine = 1e-5f;
+
+/// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  b2Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  float Determinant() const { return a * d - b * c; }
+  bool Near(const Affine& o) const {
+    return std::abs(a - o.a) <= kSameAffine && std::abs(b - o.b) <= kSameAffine &&
+           std::abs(c - o.c) <= kSameAffine && std::abs(d - o.d) <= kSameAffine &&
+           std::abs(tx - o.tx) <= kSameAffine && std::abs(ty - o.ty) <= kSameAffine;
+  }
+};
+
+Affine WorldAffine(const Node& node) {
+  const Mat4& m = node.LocalToWorld();
+  return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+}
+
+/// The rigid frame a body takes from its node: position and turn about z, no scale.
+struct Frame {
+  b2Vec2 position{0, 0};
+  float angle = 0;
+};
+
+Frame NodeFrame(const Node& node) {
+  // The angle comes from the drawn geometry, not from the rotation alone: under a mirror the two turn
+  // opposite ways. A mirrored frame is read from its y axis, which the usual mirror in x leaves alone.
+  const Affine m = WorldAffine(node);
+  float angle = 0;
+  if (m.Determinant() >= 0 && (m.a != 0 || m.b != 0))
+    angle = std::atan2(m.b, m.a);
+  else if (m.Determinant() < 0 && (m.c != 0 || m.d != 0))
+    angle = std::atan2(-m.c, m.d);
+  else {
+    const Vec3 right = node.Right();
+    angle = std::atan2(right.y, right.x);
+  }
+  return {{m.tx, m.ty}, angle};
+}
+
+/// `world` seen from inside `frame`.
+Affine Relative(const Frame& frame, const Affine& world) {
+  const float cs = std::cos(frame.angle), sn = std::sin(frame.angle);
+  const float px = world.tx - frame.position.x, py = world.ty - frame.position.y;
+  return {cs * world.a + sn * world.b, -sn * world.a + cs * world.b,
+          cs * world.c + sn * world.d, -sn * world.c + cs * world.d,
+          cs * px + sn * py,           -sn * px + cs * py};
+}
+
+/// Fills a four-sided polygon without the hull search of b2PolygonShape::Set; false when it is flat.
+bool MakeQuad(b2PolygonShape& shape, b2Vec2 (&v)[4]) {
+  const b2Vec2 e1 = v[1] - v[0], e2 = v[3] - v[0];
+  const float area = b2Cross(e1, e2);
+  if (std::abs(area) < kTinyArea) return false;
+  if (area < 0) std::swap(v[1], v[3]);  // a mirror turns the winding over
+  shape.m_count = 4;
+  b2Vec2 centre(0, 0);
+  for (int i = 0; i < 4; ++i) {
+    shape.m_vertices[i] = v[i];
+    b2Vec2 edge = v[(i + 1) % 4] - v[i];
+    if (edge.LengthSquared() < kTinyArea) return false;
+    b2Vec2 normal = b2Cross(edge, 1.0f);
+    normal.Normalize();
+    shape.m_normals[i] = normal;
+    centre += v[i];
+  }
+  shape.m_centroid = 0.25f * centre;
+  shape.m_radius = b2_polygonRadius;
+  return true;
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
+
+void MixHash(uint64_t& hash, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 4; ++i) {
+    hash ^= (bits >> (8 * i)) & 0xff;
+    hash *= 1099511628211ull;
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+/// What the world keeps for each enabled collider.
+struct ColliderSlot {
+  Collider* component = nullptr;
+  uint32_t id = 0;  // enabling order: the order of pairs and events
+  int layer = 0;
+  bool trigger = false;
+  bool oneWay = false;
+  bool shapeDirty = true;
+
+  // The body it belongs to, found again when its chain of parents changes.
+  Rigidbody* owner = nullptr;
+  uint64_t chain = 0;
+  bool ownerDirty = true;
+
+  // In the solver: a fixture on the owner's body, or on a static body of its own.
+  b2Fixture* fixture = nullptr;
+  b2Body* ownBody = nullptr;
+  Affine local;  // the shape's place in its body when it was last measured
+  bool localValid = false;
+  uint32_t localVersion = 0;
+  uint32_t ownerVersion = 0;
+  int steadySteps = 0;
+  bool animated = false;
+  bool sensing = false;  // checked for overlaps by the world itself
+  bool listed = false;   // in its layer's list
+
+  // For queries: the shape in world space.
+  bool worldValid = false;
+  uint32_t worldVersion = 0;
+  bool empty = true;
+  b2PolygonShape polygon;
+  b2CircleShape circle;
+  b2AABB bounds{};
+
+  const b2Shape& WorldShape() const {
+    return component->GetShape() == Collider::Shape::Circle ? static_cast<const b2Shape&>(circle)
+                                                            : static_cast<const b2Shape&>(polygon);
+  }
+};
+
+/// What the world keeps for each enabled body.
+struct BodySlot {
+  Rigidbody* component = nullptr;
+  uint32_t id = 0;
+  uint32_t syncedVersion = 0;
+  b2Vec2 position{0, 0};  // as last taken from or written to the node
+  float angle = 0;
+  bool massDirty = true;
+  std::vector<ColliderSlot*> owned;
+};
+
+}  // namespace detail
+
+using detail::BodySlot;
+using detail::ColliderSlot;
+
+namespace {
+
+/// Two colliders that touch, whoever found it: the solver, or the world's own overlap pass.
+struct Pair {
+  ColliderSlot* a = nullptr;
+  ColliderSlot* b = nullptr;
+  bool trigger = false;
+  bool solverTouching = false;
+  uint64_t overlapStamp = 0;
+  bool present = false;  // reported as entered
+  Vec2 point{0, 0};
+  Vec2 normal{0, 0};            // from a towards b
+  Vec2 relativeVelocity{0, 0};  // b's minus a's
+};
+
+enum class EventKind { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
+
+struct Event {
+  EventKind kind = EventKind::ContactEnter;
+  Ref<Collider> a;
+  Ref<Collider> b;
+  Ref<Rigidbody> bodyA;
+  Ref<Rigidbody> bodyB;
+  Vec2 point{0, 0};
+  Vec2 normal{0, 0};
+  Vec2 relativeVelocity{0, 0};
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2DestructionListener {
+  explicit Impl(PhysicsWorld& owner) : self(owner) {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    world.SetDestructionListener(this);
+    b2BodyDef def;
+    ground = world.CreateBody(&def);
+    for (uint32_t& row : layerMasks) row = Physics::kAllLayers;
+  }
+
+  PhysicsWorld& self;
+  b2World world{b2Vec2(0, -Physics::kGravity)};
+  b2Body* ground = nullptr;  // the other end of hinges connected to the world
+  std::vector<std::unique_ptr<BodySlot>> bodies;
+  std::unordered_map<const Rigidbody*, BodySlot*> bodyOf;
+  std::vector<std::unique_ptr<ColliderSlot>> colliders;
+  std::vector<ColliderSlot*> layers[Physics::kLayerCount];
+  std::vector<HingeJoint*> hinges;
+  uint32_t layerMasks[Physics::kLayerCount] = {};
+  uint32_t dynamicLayers = 0;  // layers that hold a collider of a dynamic body in the solver
+  std::unordered_set<uint64_t> ignored;
+  std::vector<Pair> pairs;
+  std::unordered_map<uint64_t, size_t> pairIndex;
+  std::unordered_map<b2Contact*, bool> passing;  // one-way contacts let through
+  std::vector<Event> events;
+  uint32_t nextId = 1;
+  uint64_t stamp = 0;
+  float stepTime = 0;
+  bool inStep = false;
+
+  // --- Layers and filters ---
+
+  bool Meets(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
+
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    const auto* a = reinterpret_cast<const ColliderSlot*>(fa->GetUserData().pointer);
+    const auto* b = reinterpret_cast<const ColliderSlot*>(fb->GetUserData().pointer);
+    if (!a || !b) return true;
+    if (!Meets(a->layer, b->layer)) return false;
+    return ignored.empty() || !ignored.contains(PairKey(a->id, b->id));
+  }
+
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* hinge = reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer)) hinge->joint_ = nullptr;
+  }
+  void SayGoodbye(b2Fixture* fixture) override {
+    if (auto* slot = reinterpret_cast<ColliderSlot*>(fixture->GetUserData().pointer)) {
+      slot->fixture = nullptr;
+      slot->localValid = false;
+    }
+  }
+
+  // --- Contacts from the solver ---
+
+  static ColliderSlot* SlotOf(b2Fixture* fixture) {
+    return reinterpret_cast<ColliderSlot*>(fixture->GetUserData().pointer);
+  }
+
+  Pair& FindOrAddPair(ColliderSlot* a, ColliderSlot* b) {
+    const uint64_t key = PairKey(a->id, b->id);
+    if (const auto found = pairIndex.find(key); found != pairIndex.end()) return pairs[found->second];
+    if (a->id > b->id) std::swap(a, b);
+    pairIndex.emplace(key, pairs.size());
+    pairs.push_back(Pair{.a = a, .b = b, .trigger = a->trigger || b->trigger});
+    return pairs.back();
+  }
+
+  Pair* FindPair(const ColliderSlot* a, const ColliderSlot* b) {
+    const auto found = pairIndex.find(PairKey(a->id, b->id));
+    return found == pairIndex.end() ? nullptr : &pairs[found->second];
+  }
+
+  bool PassesThrough(b2Contact* contact) const {
+    b2Fixture* platform = contact->GetFixtureA();
+    b2Fixture* other = contact->GetFixtureB();
+    if (!SlotOf(platform)->oneWay) std::swap(platform, other);
+    if (!SlotOf(platform)->oneWay) return false;
+    const Vec3 up3 = SlotOf(platform)->component->GetNode().Up();
+    const b2Vec2 up(up3.x, up3.y);
+    const auto extent = [&up](b2Fixture* fixture, float sign) {
+      const b2Transform& xf = fixture->GetBody()->GetTransform();
+      const b2Shape* shape = fixture->GetShape();
+      if (shape->GetType() == b2Shape::e_circle) {
+        const auto* circle = static_cast<const b2CircleShape*>(shape);
+        return b2Dot(b2Mul(xf, circle->m_p), up) + sign * circle->m_radius;
+      }
+      const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      float best = sign * -1e30f;
+      for (int i = 0; i < polygon->m_count; ++i) {
+        const float along = b2Dot(b2Mul(xf, polygon->m_vertices[i]), up);
+        best = sign > 0 ? std::max(best, along) : std::min(best, along);
+      }
+      return best;
+    };
+    const float top = extent(platform, 1);
+    const float bottom = extent(other, -1);
+    const float closing =
+        -b2Dot(other->GetBody()->GetLinearVelocity() - platform->GetBody()->GetLinearVelocity(), up);
+    return bottom < top - kOneWaySkin - std::max(0.0f, closing) * stepTime;
+  }
+
+  void BeginContact(b2Contact* contact) override {
+    ColliderSlot* a = SlotOf(contact->GetFixtureA());
+    ColliderSlot* b = SlotOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    if ((a->oneWay || b->oneWay) && PassesThrough(contact)) {
+      passing[contact] = true;
+      return;
+    }
+    passing.erase(contact);
+    Pair& pair = FindOrAddPair(a, b);
+    pair.solverTouching = true;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const int points = contact->GetManifold()->pointCount;
+    b2Vec2 point(0, 0);
+    for (int i = 0; i < points; ++i) point += manifold.points[i];
+    if (points > 0) point *= 1.0f / points;
+    // Box2D's normal points from fixture A to fixture B; the pair may hold them the other way round.
+    const float sign = pair.a == a ? 1.0f : -1.0f;
+    pair.point = {point.x, point.y};
+    pair.normal = {sign * manifold.normal.x, sign * manifold.normal.y};
+    const b2Vec2 va = pair.a->fixture->GetBody()->GetLinearVelocityFromWorldPoint(point);
+    const b2Vec2 vb = pair.b->fixture->GetBody()->GetLinearVelocityFromWorldPoint(point);
+    pair.relativeVelocity = {vb.x - va.x, vb.y - va.y};
+  }
+
+  void EndContact(b2Contact* contact) override {
+    if (passing.erase(contact)) return;
+    ColliderSlot* a = SlotOf(contact->GetFixtureA());
+    ColliderSlot* b = SlotOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    if (Pair* pair = FindPair(a, b)) pair->solverTouching = false;
+  }
+
+  void PreSolve(b2Contact* contact, const b2Manifold*) override {
+    if (!passing.empty() && passing.contains(contact)) contact->SetEnabled(false);
+  }
+
+  // --- Bodies ---
+
+  b2BodyType SolverType(BodyType type) const {
+    switch (type) {
+      case BodyType::Kinematic:
+        return b2_kinematicBody;
+      case BodyType::Static:
+        return b2_staticBody;
+      case BodyType::Dynamic:
+        break;
+    }
+    return b2_dynamicBody;
+  }
+
+  static void WakeTouching(b2Body* body) {
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+  }
+
+  void SyncBody(BodySlot& slot) {
+    Rigidbody& rb = *slot.component;
+    const Node& node = rb.GetNode();
+    if (node.TransformVersion() == slot.syncedVersion) return;
+    slot.syncedVersion = node.TransformVersion();
+    Frame frame = NodeFrame(node);
+    // Keep the solver's angle continuous, or a turn past half a circle would break hinge limits.
+    frame.angle = slot.angle + std::remainder(frame.angle - slot.angle, 2 * b2_pi);
+    if (frame.position == slot.position && frame.angle == slot.angle) return;
+    slot.position = frame.position;
+    slot.angle = frame.angle;
+    b2Body* body = rb.body_;
+    body->SetTransform(frame.position, frame.angle);
+    if (rb.fallenOut_ && frame.position.y >= self.fallLimit_) {
+      rb.fallenOut_ = false;
+      body->SetEnabled(rb.simulated_);
+    }
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    WakeTouching(body);
+  }
+
+  void WriteBack(BodySlot& slot) {
+    Rigidbody& rb = *slot.component;
+    b2Body* body = rb.body_;
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) return;
+    const b2Vec2 position = body->GetPosition();
+    const float angle = body->GetAngle();
+    if (position == slot.position && angle == slot.angle) return;
+    Node& node = rb.GetNode();
+    const Vec3 was = node.Position();
+    node.SetPosition({position.x, position.y, was.z});
+    if (angle != slot.angle) {
+      // Under a mirrored parent a turn of the rotation turns the drawing the other way.
+      const bool mirrored = node.Parent() && WorldAffine(*node.Parent()).Determinant() < 0;
+      const float turn = (angle - slot.angle) * kRadToDeg;
+      node.SetRotation(RotationZ(mirrored ? -turn : turn) * node.Rotation());
+    }
+    slot.position = position;
+    slot.angle = angle;
+    slot.syncedVersion = node.TransformVersion();
+    if (body->GetType() == b2_dynamicBody && position.y < self.fallLimit_) {
+      rb.fallenOut_ = true;
+      body->SetEnabled(false);
+    }
+  }
+
+  void ApplyMass(BodySlot& slot) {
+    slot.massDirty = false;
+    Rigidbody& rb = *slot.component;
+    b2Body* body = rb.body_;
+    if (body->GetType() != b2_dynamicBody) return;
+    body->ResetMassData();
+    b2MassData data;
+    body->GetMassData(&data);
+    const float mass = rb.mass_ > 0 ? rb.mass_ : 1;
+    if (body->GetFixtureList() && data.mass > 0) {
+      data.I *= mass / data.mass;
+      data.mass = mass;
+    } else {
+      data = b2MassData{mass, b2Vec2(0, 0), 0};
+    }
+    body->SetMassData(&data);
+  }
+
+  // --- Colliders ---
+
+  static uint64_t ChainOf(const Node& node) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const Node* at = &node; at; at = at->Parent()) {
+      hash ^= reinterpret_cast<uintptr_t>(at);
+      hash *= 1099511628211ull;
+    }
+    return hash;
+  }
+
+  Rigidbody* FindOwner(const Node& node) const {
+    for (const Node* at = &node; at; at = at->Parent()) {
+      std::vector<Rigidbody*> found;
+      at->GetComponents(found);
+      for (Rigidbody* rb : found)
+        if (rb->world_ == &self && rb->body_) return rb;
+    }
+    return nullptr;
+  }
+
+  BodySlot* BodySlotOf(const Rigidbody* rb) const {
+    const auto found = bodyOf.find(rb);
+    return found == bodyOf.end() ? nullptr : found->second;
+  }
+
+  void DropFixture(ColliderSlot& slot) {
+    if (slot.fixture) {
+      b2Body* body = slot.fixture->GetBody();
+      if (slot.owner)
+        if (BodySlot* owner = BodySlotOf(slot.owner)) owner->massDirty = true;
+      body->SetAwake(true);
+      body->DestroyFixture(slot.fixture);
+      slot.fixture = nullptr;
+    }
+    if (slot.ownBody) {
+      WakeTouching(slot.ownBody);
+      world.DestroyBody(slot.ownBody);
+      slot.ownBody = nullptr;
+    }
+  }
+
+  void SetOwner(ColliderSlot& slot, Rigidbody* owner) {
+    if (slot.owner == owner) return;
+    DropFixture(slot);
+    if (BodySlot* was = BodySlotOf(slot.owner)) std::erase(was->owned, &slot);
+    slot.owner = owner;
+    slot.localValid = false;
+    slot.animated = false;
+    if (BodySlot* now = BodySlotOf(owner)) now->owned.push_back(&slot);
+  }
+
+  void MoveToLayer(ColliderSlot& slot, int layer) {
+    if (slot.listed) std::erase(layers[slot.layer], &slot);
+    slot.layer = layer;
+    layers[layer].push_back(&slot);
+    slot.listed = true;
+    if (slot.fixture) slot.fixture->Refilter();
+  }
+
+  /// Reads the shape's numbers and places it by `affine`. False when it has no area.
+  static bool BuildShape(const Collider& collider, const Affine& affine, b2PolygonShape& polygon,
+                         b2CircleShape& circle) {
+    const Vec2 offset = collider.Offset();
+    if (collider.GetShape() == Collider::Shape::Circle) {
+      const float radius = static_cast<const CircleCollider&>(collider).Radius();
+      const float scale = std::max(std::hypot(affine.a, affine.b), std::hypot(affine.c, affine.d));
+      circle.m_p = affine.Apply(offset);
+      circle.m_radius = radius * scale;
+      return circle.m_radius > 1e-6f;
+    }
+    const Vec2 half = 0.5f * static_cast<const BoxCollider&>(collider).Size();
+    b2Vec2 corners[4] = {
+        affine.Apply(offset + Vec2(-half.x, -half.y)), affine.Apply(offset + Vec2(half.x, -half.y)),
+        affine.Apply(offset + Vec2(half.x, half.y)), affine.Apply(offset + Vec2(-half.x, half.y))};
+    return MakeQuad(polygon, corners);
+  }
+
+  void EnsureWorld(ColliderSlot& slot) {
+    const Node& node = slot.component->GetNode();
+    if (slot.worldValid && !slot.shapeDirty && slot.worldVersion == node.TransformVersion()) return;
+    slot.worldValid = true;
+    slot.worldVersion = node.TransformVersion();
+    slot.empty = !BuildShape(*slot.component, WorldAffine(node), slot.polygon, slot.circle);
+    if (!slot.empty) slot.WorldShape().ComputeAABB(&slot.bounds, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+  }
+
+  void MakeFixture(ColliderSlot& slot, b2Body* body, const Affine& local) {
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    if (!BuildShape(*slot.component, local, polygon, circle)) return;
+    b2FixtureDef def;
+    def.shape = slot.component->GetShape() == Collider::Shape::Circle ? static_cast<const b2Shape*>(&circle)
+                                                                      : static_cast<const b2Shape*>(&polygon);
+    def.density = 1;
+    def.friction = slot.component->friction_;
+    def.restitution = slot.component->bounciness_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&slot);
+    slot.fixture = body->CreateFixture(&def);
+    body->SetAwake(true);
+    if (slot.owner)
+      if (BodySlot* owner = BodySlotOf(slot.owner)) owner->massDirty = true;
+  }
+
+  /// Decides whether the collider is in the solver, and keeps its fixture in place there.
+  void SyncSolverShape(ColliderSlot& slot) {
+    const Node& node = slot.component->GetNode();
+    const bool meetsAny = layerMasks[slot.layer] != 0;
+    if (slot.trigger || !meetsAny) {
+      DropFixture(slot);
+      slot.sensing = slot.trigger;
+      slot.shapeDirty = false;
+      return;
+    }
+    if (Rigidbody* owner = slot.owner) {
+      const Node& ownerNode = owner->GetNode();
+      const bool moved = !slot.localValid || slot.shapeDirty ||
+                         node.TransformVersion() != slot.localVersion ||
+                         ownerNode.TransformVersion() != slot.ownerVersion;
+      if (moved) {
+        const Affine local = Relative(NodeFrame(ownerNode), WorldAffine(node));
+        const bool same = slot.localValid && !slot.shapeDirty && local.Near(slot.local);
+        slot.local = local;
+        slot.localVersion = node.TransformVersion();
+        slot.ownerVersion = ownerNode.TransformVersion();
+        if (!same) {
+          if (slot.localValid && (slot.fixture || slot.animated) && !slot.shapeDirty) slot.animated = true;
+          slot.localValid = true;
+          slot.steadySteps = 0;
+          DropFixture(slot);
+        }
+      }
+      if (slot.animated && ++slot.steadySteps >= kSteadySteps) slot.animated = false;
+      if (!slot.animated && !slot.fixture) MakeFixture(slot, owner->body_, slot.local);
+      slot.sensing = slot.animated || !slot.fixture || owner->type_ == BodyType::Kinematic;
+      slot.shapeDirty = false;
+      return;
+    }
+    // Without a body: a static body of its own, but only while some dynamic body could touch it.
+    slot.sensing = false;
+    if (!(layerMasks[slot.layer] & dynamicLayers)) {
+      DropFixture(slot);
+      slot.shapeDirty = false;
+      return;
+    }
+    const bool moved = !slot.ownBody || slot.shapeDirty || node.TransformVersion() != slot.localVersion;
+    if (!moved) return;
+    slot.localVersion = node.TransformVersion();
+    const Frame frame = NodeFrame(node);
+    const Affine local = Relative(frame, WorldAffine(node));
+    if (!slot.ownBody) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = frame.position;
+      def.angle = frame.angle;
+      slot.ownBody = world.CreateBody(&def);
+    } else {
+      slot.ownBody->SetTransform(frame.position, frame.angle);
+      WakeTouching(slot.ownBody);
+    }
+    if (!slot.fixture || slot.shapeDirty || !local.Near(slot.local)) {
+      if (slot.fixture) {
+        WakeTouching(slot.ownBody);
+        slot.ownBody->DestroyFixture(slot.fixture);
+        slot.fixture = nullptr;
+      }
+      slot.local = local;
+      MakeFixture(slot, slot.ownBody, local);
+    }
+    slot.shapeDirty = false;
+  }
+
+  void ResolveOwner(ColliderSlot& slot) {
+    const Node& node = slot.component->GetNode();
+    if (node.Layer() != slot.layer) MoveToLayer(slot, node.Layer());
+    const uint64_t chain = ChainOf(node);
+    if (!slot.ownerDirty && chain == slot.chain) return;
+    slot.chain = chain;
+    slot.ownerDirty = false;
+    SetOwner(slot, FindOwner(node));
+  }
+
+  void Sync() {
+    for (auto& body : bodies) SyncBody(*body);
+    dynamicLayers = 0;
+    for (auto& slot : colliders) {
+      ResolveOwner(*slot);
+      if (slot->owner && slot->owner->type_ == BodyType::Dynamic && !slot->trigger)
+        dynamicLayers |= 1u << slot->layer;
+    }
+    for (auto& slot : colliders) SyncSolverShape(*slot);
+    for (auto& body : bodies)
+      if (body->massDirty) ApplyMass(*body);
+    for (HingeJoint* hinge : hinges)
+      if (!hinge->joint_) MakeJoint(*hinge);
+  }
+
+  // --- Hinges ---
+
+  void MakeJoint(HingeJoint& hinge) {
+    const Node& node = hinge.GetNode();
+    Rigidbody* own = node.GetComponent<Rigidbody>();
+    if (!own || !own->body_) return;
+    b2Body* other = ground;
+    const Node* otherNode = nullptr;
+    if (hinge.connectedBody_.Get() || hinge.connected_) {
+      Rigidbody* connected = hinge.connectedBody_.Get();
+      if (!connected || !connected->body_) return;
+      other = connected->body_;
+      otherNode = &connected->GetNode();
+    }
+    const Vec3 anchor = node.TransformPoint({hinge.anchor_, 0});
+    Vec3 connectedAnchor = anchor;
+    if (hinge.autoConfigure_)
+      hinge.connectedAnchor_ = otherNode ? Vec2(otherNode->InverseTransformPoint(anchor)) : Vec2(anchor);
+    else
+      connectedAnchor = otherNode ? otherNode->TransformPoint({hinge.connectedAnchor_, 0})
+                                  : Vec3(hinge.connectedAnchor_, 0);
+    b2RevoluteJointDef def;
+    def.bodyA = other;
+    def.bodyB = own->body_;
+    def.localAnchorA = other->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
+    def.localAnchorB = own->body_->GetLocalPoint({anchor.x, anchor.y});
+    def.referenceAngle = own->body_->GetAngle() - other->GetAngle();
+    hinge.mirrored_ = WorldAffine(node).Determinant() < 0;
+    def.enableLimit = hinge.useLimits_;
+    float lower = hinge.lowerAngle_ * kDegToRad, upper = hinge.upperAngle_ * kDegToRad;
+    if (hinge.mirrored_) std::tie(lower, upper) = std::pair(-upper, -lower);
+    def.lowerAngle = std::min(lower, upper);
+    def.upperAngle = std::max(lower, upper);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&hinge);
+    hinge.joint_ = static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
+  }
+
+  // --- Overlaps found by the world itself ---
+
+  bool Dynamic(const ColliderSlot& slot) const {
+    return slot.owner && slot.owner->type_ == BodyType::Dynamic;
+  }
+
+  void OverlapPass() {
+    ++stamp;
+    const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+    for (auto& held : colliders) {
+      ColliderSlot& s = *held;
+      if (!s.sensing) continue;
+      EnsureWorld(s);
+      if (s.empty) continue;
+      for (uint32_t meets = layerMasks[s.layer]; meets; meets &= meets - 1) {
+        for (ColliderSlot* c : layers[std::countr_zero(meets)]) {
+          if (c == &s || (c->sensing && c->id < s.id)) continue;
+          if (s.owner && s.owner == c->owner) continue;
+          if (!s.trigger && !c->trigger && s.fixture && c->fixture && (Dynamic(s) || Dynamic(*c))) continue;
+          EnsureWorld(*c);
+          if (c->empty || !b2TestOverlap(s.bounds, c->bounds)) continue;
+          if (!ignored.empty() && ignored.contains(PairKey(s.id, c->id))) continue;
+          if (!b2TestOverlap(&s.WorldShape(), 0, &c->WorldShape(), 0, identity, identity)) continue;
+          Pair& pair = FindOrAddPair(&s, c);
+          if (pair.overlapStamp + 1 != stamp || !pair.present) {
+            const b2Vec2 lo = b2Max(s.bounds.lowerBound, c->bounds.lowerBound);
+            const b2Vec2 hi = b2Min(s.bounds.upperBound, c->bounds.upperBound);
+            pair.point = {0.5f * (lo.x + hi.x), 0.5f * (lo.y + hi.y)};
+            const b2Vec2 from = pair.a->bounds.GetCenter(), to = pair.b->bounds.GetCenter();
+            pair.normal = Normalized(Vec2(to.x - from.x, to.y - from.y));
+          }
+          pair.overlapStamp = stamp;
+        }
+      }
+    }
+  }
+
+  Event MakeEvent(const Pair& pair, bool enter) const {
+    const EventKind kind = pair.trigger ? (enter ? EventKind::TriggerEnter : EventKind::TriggerExit)
+                                        : (enter ? EventKind::ContactEnter : EventKind::ContactExit);
+    return Event{kind,          pair.a->component, pair.b->component, pair.a->owner,
+                 pair.b->owner, pair.point,        pair.normal,       pair.relativeVelocity};
+  }
+
+  /// Turns the pairs' state into enter and exit events, in the order the pairs began.
+  void Sweep() {
+    size_t kept = 0;
+    bool moved = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      Pair& pair = pairs[i];
+      const bool now = pair.solverTouching || pair.overlapStamp == stamp;
+      if (now && !pair.present) events.push_back(MakeEvent(pair, true));
+      if (!now && pair.present) events.push_back(MakeEvent(pair, false));
+      pair.present = now;
+      if (!now) {
+        moved = true;
+        continue;
+      }
+      if (kept != i) pairs[kept] = pair;
+      ++kept;
+    }
+    pairs.resize(kept);
+    if (moved) ReindexPairs();
+  }
+
+  void ReindexPairs() {
+    pairIndex.clear();
+    for (size_t i = 0; i < pairs.size(); ++i) pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
+  }
+
+  /// Ends every pair of a collider that goes away, and tells both sides at once.
+  void EndPairsOf(const ColliderSlot& slot) {
+    std::vector<Event> gone;
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      if (pairs[i].a == &slot || pairs[i].b == &slot) {
+        if (pairs[i].present) gone.push_back(MakeEvent(pairs[i], false));
+        continue;
+      }
+      if (kept != i) pairs[kept] = pairs[i];
+      ++kept;
+    }
+    if (kept == pairs.size()) return;
+    pairs.resize(kept);
+    ReindexPairs();
+    Dispatch(gone);
+  }
+
+  // --- Delivery ---
+
+  static void Deliver(Node* node, const std::function<void(Component&)>& call) {
+    if (!node || !node->Alive()) return;
+    std::vector<Component*> hearers;
+    for (const auto& component : node->Components()) hearers.push_back(component.get());
+    Ref<Node> still(node);
+    for (Component* hearer : hearers) {
+      if (!still || hearer->DestroyPending() || !hearer->Alive()) continue;
+      if (Engine::Exists())
+        Engine::Get().Guard(hearer, "physics callback", [&] { call(*hearer); });
+      else
+        call(*hearer);
+    }
+  }
+
+  /// One side's view of an event: its own collider first.
+  static void DeliverSide(const Event& event, bool flip) {
+    const Ref<Collider>& own = flip ? event.b : event.a;
+    const Ref<Collider>& other = flip ? event.a : event.b;
+    if (!own || !other) return;
+    Node* colliderNode = &own->GetNode();
+    const Ref<Rigidbody>& ownBody = flip ? event.bodyB : event.bodyA;
+    Node* bodyNode = ownBody ? &ownBody->GetNode() : nullptr;
+    const auto call = [&](Component& hearer) {
+      if (!other) return;
+      switch (event.kind) {
+        case EventKind::TriggerEnter:
+          hearer.OnTriggerEnter(*other);
+          break;
+        case EventKind::TriggerExit:
+          hearer.OnTriggerExit(*other);
+          break;
+        case EventKind::ContactEnter:
+        case EventKind::ContactExit: {
+          const float sign = flip ? 1.0f : -1.0f;
+          Contact contact{own,
+                          other,
+                          ownBody,
+                          flip ? event.bodyA : event.bodyB,
+                          event.point,
+                          sign * event.normal,
+                          -sign * event.relativeVelocity};
+          if (event.kind == EventKind::ContactEnter)
+            hearer.OnContactEnter(contact);
+          else
+            hearer.OnContactExit(contact);
+          break;
+        }
+      }
+    };
+    Deliver(colliderNode, call);
+    if (bodyNode && bodyNode != colliderNode) Deliver(bodyNode, call);
+  }
+
+  static void Dispatch(const std::vector<Event>& list) {
+    for (const Event& event : list) {
+      DeliverSide(event, false);
+      DeliverSide(event, true);
+    }
+  }
+
+  // --- Queries ---
+
+  template <class Visit>
+  void ForLayers(uint32_t mask, bool includeTriggers, Visit visit) {
+    for (; mask; mask &= mask - 1)
+      for (ColliderSlot* slot : layers[std::countr_zero(mask)]) {
+        if (slot->trigger && !includeTriggers) continue;
+        EnsureWorld(*slot);
+        if (!slot->empty) visit(*slot);
+      }
+  }
+};
+
+// --- PhysicsWorld ---
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& slot : impl_->colliders) {
+    slot->component->world_ = nullptr;
+    slot->component->slot_ = nullptr;
+  }
+  for (auto& body : impl_->bodies) {
+    body->component->world_ = nullptr;
+    body->component->body_ = nullptr;
+  }
+  for (HingeJoint* hinge : impl_->hinges) {
+    hinge->world_ = nullptr;
+    hinge->joint_ = nullptr;
+  }
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+  Impl& m = *impl_;
+  auto slot = std::make_unique<BodySlot>();
+  slot->component = &rb;
+  slot->id = m.nextId++;
+  const Node& node = rb.GetNode();
+  const Frame frame = NodeFrame(node);
+  slot->position = frame.position;
+  slot->angle = frame.angle;
+  slot->syncedVersion = node.TransformVersion();
+  b2BodyDef def;
+  def.type = m.SolverType(rb.type_);
+  def.position = frame.position;
+  def.angle = frame.angle;
+  def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
+  def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = m.world.CreateBody(&def);
+  rb.world_ = this;
+  rb.ApplySettings();
+  m.bodyOf[&rb] = slot.get();
+  m.bodies.push_back(std::move(slot));
+  // Colliders below may belong to this body from now on.
+  std::vector<Collider*> below;
+  node.GetComponentsInChildren(below, true);
+  for (Collider* collider : below)
+    if (collider->slot_) collider->slot_->ownerDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+  Impl& m = *impl_;
+  BodySlot* slot = m.BodySlotOf(&rb);
+  if (!slot) return;
+  rb.velocity_ = {rb.body_->GetLinearVelocity().x, rb.body_->GetLinearVelocity().y};
+  rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
+  for (ColliderSlot* owned : std::vector<ColliderSlot*>(slot->owned)) {
+    m.SetOwner(*owned, nullptr);
+    owned->ownerDirty = true;
+  }
+  m.world.DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  rb.world_ = nullptr;
+  m.bodyOf.erase(&rb);
+  std::erase_if(m.bodies, [slot](const auto& held) { return held.get() == slot; });
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody& rb) {
+  if (BodySlot* slot = impl_->BodySlotOf(&rb)) slot->massDirty = true;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  Impl& m = *impl_;
+  auto slot = std::make_unique<ColliderSlot>();
+  slot->component = &collider;
+  slot->id = m.nextId++;
+  slot->trigger = collider.isTrigger_;
+  slot->layer = collider.GetNode().Layer();
+  slot->oneWay = collider.GetNode().GetComponent<OneWayPlatform>() != nullptr;
+  m.layers[slot->layer].push_back(slot.get());
+  slot->listed = true;
+  collider.slot_ = slot.get();
+  collider.world_ = this;
+  m.colliders.push_back(std::move(slot));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  Impl& m = *impl_;
+  ColliderSlot* slot = collider.slot_;
+  if (!slot) return;
+  m.EndPairsOf(*slot);
+  // The pairs' callbacks may have removed it already.
+  if (!collider.slot_) return;
+  m.SetOwner(*slot, nullptr);
+  m.DropFixture(*slot);
+  std::erase(m.layers[slot->layer], slot);
+  collider.slot_ = nullptr;
+  collider.world_ = nullptr;
+  std::erase_if(m.colliders, [slot](const auto& held) { return held.get() == slot; });
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+  ColliderSlot* slot = collider.slot_;
+  if (!slot) return;
+  slot->shapeDirty = true;
+  if (slot->trigger != collider.isTrigger_) {
+    impl_->EndPairsOf(*slot);
+    if (!collider.slot_) return;
+    slot->trigger = collider.isTrigger_;
+  }
+  if (slot->fixture) {
+    slot->fixture->SetFriction(collider.friction_);
+    slot->fixture->SetRestitution(collider.bounciness_);
+  }
+}
+
+void PhysicsWorld::AddHinge(HingeJoint& hinge) {
+  hinge.world_ = this;
+  hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  impl_->hinges.push_back(&hinge);
+}
+
+void PhysicsWorld::RemoveHinge(HingeJoint& hinge) {
+  if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
+  hinge.joint_ = nullptr;
+  hinge.world_ = nullptr;
+  std::erase(impl_->hinges, &hinge);
+}
+
+void PhysicsWorld::HingeChanged(HingeJoint& hinge) {
+  hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
+  hinge.joint_ = nullptr;
+}
+
+void PhysicsWorld::SetOneWay(Node& node, bool oneWay) {
+  std::vector<Collider*> colliders;
+  node.GetComponents(colliders);
+  for (Collider* collider : colliders)
+    if (collider->slot_) {
+      collider->slot_->oneWay = oneWay;
+      if (collider->slot_->fixture) collider->slot_->fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+  Impl& m = *impl_;
+  m.Sync();
+  m.stepTime = dt;
+  m.inStep = true;
+  m.world.Step(dt, kVelocityIterations, kPositionIterations);
+  m.inStep = false;
+  for (auto& body : m.bodies)
+    if (body->component->body_) m.WriteBack(*body);
+  m.OverlapPass();
+  m.Sweep();
+  std::vector<Event> events;
+  events.swap(m.events);
+  Impl::Dispatch(events);
+}
+
+RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                 bool includeTriggers) {
+  std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, distance, layerMask, includeTriggers, 1, hits);
+  return hits.empty() ? RaycastHit{} : hits.front();
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                              bool includeTriggers, int maxHits, std::vector<RaycastHit>& out) {
+  out.clear();
+  const Vec2 along = Normalized(direction);
+  if (!(distance > 0) || along == Vec2(0, 0) || maxHits <= 0) return;
+  distance = std::min(distance, Physics::kMaxDistance);
+  const b2Vec2 from(origin.x, origin.y);
+  const b2Vec2 to(origin.x + along.x * distance, origin.y + along.y * distance);
+  const b2RayCastInput ray{from, to, 1};
+  const b2AABB span{b2Min(from, to), b2Max(from, to)};
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  const bool nearestOnly = maxHits == 1;
+  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
+    if (!b2TestOverlap(span, slot.bounds)) return;
+    const b2Shape& shape = slot.WorldShape();
+    RaycastHit hit;
+    if (shape.TestPoint(identity, from)) {
+      hit = {slot.component, origin, -along, 0, 0};
+    } else {
+      b2RayCastOutput output;
+      if (!shape.RayCast(&output, ray, identity, 0)) return;
+      const b2Vec2 point = from + output.fraction * (to - from);
+      hit = {slot.component,
+             {point.x, point.y},
+             {output.normal.x, output.normal.y},
+             output.fraction * distance,
+             output.fraction};
+    }
+    if (nearestOnly) {
+      if (out.empty())
+        out.push_back(hit);
+      else if (hit.distance < out.front().distance)
+        out.front() = hit;
+      return;
+    }
+    out.push_back(hit);
+  });
+  if (nearestOnly) return;
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  if (static_cast<int>(out.size()) > maxHits) out.resize(maxHits);
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, bool includeTriggers) {
+  Collider* found = nullptr;
+  const b2Vec2 at(point.x, point.y);
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
+    if (found || !b2TestOverlap(b2AABB{at, at}, slot.bounds)) return;
+    if (slot.WorldShape().TestPoint(identity, at)) found = slot.component;
+  });
+  return found;
+}
+
+void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask, bool includeTriggers,
+                                 int maxHits, std::vector<Collider*>& out) {
+  out.clear();
+  b2CircleShape circle;
+  circle.m_p = {centre.x, centre.y};
+  circle.m_radius = std::max(radius, 0.0f);
+  b2AABB bounds;
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  circle.ComputeAABB(&bounds, identity, 0);
+  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
+    if (static_cast<int>(out.size()) >= maxHits || !b2TestOverlap(bounds, slot.bounds)) return;
+    if (b2TestOverlap(&circle, 0, &slot.WorldShape(), 0, identity, identity)) out.push_back(slot.component);
+  });
+}
+
+void PhysicsWorld::Bounds(const Collider& collider, Vec2& min, Vec2& max) {
+  min = max = Vec2(collider.GetNode().Position());
+  if (!collider.slot_) return;
+  impl_->EnsureWorld(*collider.slot_);
+  if (collider.slot_->empty) return;
+  min = {collider.slot_->bounds.lowerBound.x, collider.slot_->bounds.lowerBound.y};
+  max = {collider.slot_->bounds.upperBound.x, collider.slot_->bounds.upperBound.y};
+}
+
+bool PhysicsWorld::ColliderHolds(const Collider& collider, Vec2 point) {
+  if (!collider.slot_) return false;
+  impl_->EnsureWorld(*collider.slot_);
+  return !collider.slot_->empty &&
+         collider.slot_->WorldShape().TestPoint(b2Transform(b2Vec2(0, 0), b2Rot(0)), {point.x, point.y});
+}
+
+Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
+  if (!collider.slot_) return nullptr;
+  impl_->ResolveOwner(*collider.slot_);
+  return collider.slot_->owner;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (!a.slot_ || !b.slot_ || &a == &b) return;
+  const uint64_t key = PairKey(a.slot_->id, b.slot_->id);
+  if (ignore)
+    impl_->ignored.insert(key);
+  else
+    impl_->ignored.erase(key);
+  for (Collider* collider : {&a, &b})
+    if (collider->slot_->fixture) collider->slot_->fixture->Refilter();
+}
+
+bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
+  return a.slot_ && b.slot_ && impl_->ignored.contains(PairKey(a.slot_->id, b.slot_->id));
+}
+
+void PhysicsWorld::SetLayerMask(int layer, uint32_t mask) {
+  if (layer < 0 || layer >= Physics::kLayerCount) return;
+  Impl& m = *impl_;
+  // Keep the matrix symmetric: a row's bits are the column's too.
+  for (int other = 0; other < Physics::kLayerCount; ++other) {
+    const bool meets = (mask >> other) & 1u;
+    m.layerMasks[layer] = (m.layerMasks[layer] & ~(1u << other)) | (uint32_t(meets) << other);
+    m.layerMasks[other] = (m.layerMasks[other] & ~(1u << layer)) | (uint32_t(meets) << layer);
+  }
+  for (auto& slot : m.colliders)
+    if (slot->fixture) slot->fixture->Refilter();
+}
+
+uint32_t PhysicsWorld::LayerMask(int layer) const {
+  return layer >= 0 && layer < Physics::kLayerCount ? impl_->layerMasks[layer] : 0;
+}
+
+Vec2 PhysicsWorld::Gravity() const {
+  const b2Vec2 g = impl_->world.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity({gravity.x, gravity.y}); }
+
+uint64_t PhysicsWorld::StateHash() const {
+  uint64_t hash = 14695981039346656037ull;
+  for (const auto& slot : impl_->bodies) {
+    const b2Body* body = slot->component->body_;
+    if (!body) continue;
+    MixHash(hash, body->GetPosition().x);
+    MixHash(hash, body->GetPosition().y);
+    MixHash(hash, body->GetAngle());
+    MixHash(hash, body->GetLinearVelocity().x);
+    MixHash(hash, body->GetLinearVelocity().y);
+    MixHash(hash, body->GetAngularVelocity());
+  }
+  return hash;
+}
+
+}  // namespace holdout
