@@ -815,12 +815,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   template <class Visit>
   void ForLayers(uint32_t mask, bool includeTriggers, Visit visit) {
-    for (; mask; mask &= mask - 1)
-      for (ColliderSlot* slot : layers[std::countr_zero(mask)]) {
+    for (; mask; mask &= mask - 1) {
+      const int layer = std::countr_zero(mask);
+      for (ColliderSlot* slot : layers[layer]) {
         if (slot->trigger && !includeTriggers) continue;
         EnsureWorld(*slot);
-        if (!slot->empty) visit(*slot);
+        // A collider whose node changed layer since the last step is listed under its new one then.
+        if (!slot->empty && slot->component->GetNode().Layer() == layer) visit(*slot);
       }
+    }
   }
 };
 

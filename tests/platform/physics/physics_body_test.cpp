@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics_fixture.h"
+
+namespace holdout::testing {
+namespace {
+
+constexpr int kGround = 8, kCrate = 14;
+
+using PhysicsBody = PhysicsFixture;
+
+TEST_F(PhysicsBody, MovedBodyKeepsItsVelocityAndTheStepDoesNotUndoTheMove) {
+  Node* box = MakeBox("Box", {0, 0}, {1, 1}, BodyType::Dynamic);
+  Body(box).SetGravityScale(0);
+  Body(box).SetVelocity({3, 0});
+  Frames(10);
+  const float x = box->Position().x;
+  box->SetPosition({x, 5, 0});
+  Frames(1);
+  EXPECT_NEAR(box->Position().y, 5, 1e-5f);
+  EXPECT_NEAR(box->Position().x, x + 3.0f / 60, 1e-4f);
+  EXPECT_NEAR(Body(box).Velocity().x, 3, 1e-5f);
+}
+
+TEST_F(PhysicsBody, LayerMatrixAndIgnoredPairsLetACrateThrough) {
+  enum class Setup { Meets, LayersApart, Ignored, IgnoredThenRestored };
+  for (const Setup setup : {Setup::Meets, Setup::LayersApart, Setup::Ignored, Setup::IgnoredThenRestored}) {
+    Reset();
+    Node* ground = MakeBox("Ground", {0, -0.5f}, {20, 1}, std::nullopt, 0, nullptr, kGround);
+    Node* crate = MakeBox("Crate", {0, 2}, {1, 1}, BodyType::Dynamic, 0, nullptr, kCrate);
+    if (setup == Setup::LayersApart) {
+      Physics::SetLayerCollision(kCrate, kGround, false);
+      EXPECT_FALSE(Physics::GetLayerCollision(kGround, kCrate)) << "the matrix is kept symmetric";
+    }
+    if (setup != Setup::Meets && setup != Setup::LayersApart)
+      Physics::IgnoreCollision(*ground->GetComponent<Collider>(), *crate->GetComponent<Collider>());
+    if (setup == Setup::IgnoredThenRestored)
+      Physics::IgnoreCollision(*ground->GetComponent<Collider>(), *crate->GetComponent<Collider>(), false);
+    Frames(90);
+    const bool rests = setup == Setup::Meets || setup == Setup::IgnoredThenRestored;
+    if (rests)
+      EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f) << static_cast<int>(setup);
+    else
+      EXPECT_LT(crate->Position().y, -3) << static_cast<int>(setup);
+  }
+}
+
+TEST_F(PhysicsBody, ContactsArriveAtTheColliderAndAtItsBody) {
+  Node* ground = MakeBox("Ground", {0, -0.5f}, {20, 1});
+  Node* root = MakeNode("Root", {0, 2});
+  root->AddComponent<Rigidbody>();
+  Node* feet = MakeBox("Feet", {0, 1.8f}, {1, 0.4f}, std::nullopt, 0, root);
+  auto* atRoot = root->AddComponent<Listener>();
+  auto* atFeet = feet->AddComponent<Listener>();
+  auto* atGround = ground->AddComponent<Listener>();
+  Frames(60);
+  EXPECT_EQ(atRoot->heard, std::vector<std::string>{"contact:Ground"});
+  EXPECT_EQ(atFeet->heard, std::vector<std::string>{"contact:Ground"});
+  EXPECT_EQ(atGround->heard, std::vector<std::string>{"contact:Feet"});
+  ASSERT_EQ(atFeet->contacts.size(), 1u);
+  const Contact& contact = atFeet->contacts[0];
+  EXPECT_EQ(contact.rigidbody.Get(), root->GetComponent<Rigidbody>());
+  EXPECT_FALSE(contact.otherRigidbody);
+  EXPECT_NEAR(contact.normal.y, 1, 1e-4f) << "from the ground towards the feet";
+  EXPECT_GT(contact.relativeVelocity.y, 1) << "seen from the falling feet, the ground rises";
+  EXPECT_NEAR(atGround->contacts[0].normal.y, -1, 1e-4f);
+}
+
+TEST_F(PhysicsBody, HingeLimitsHoldUntilSwitchedOffAndTurnOverUnderAMirror) {
+  // A bar pinned to the world at one end falls about its pin; the limits stop it 10 degrees down.
+  for (const bool mirrored : {false, true}) {
+    Reset();
+    Node* rig = MakeNode("Rig", {0, 5});
+    rig->SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+    Node* bar = MakeBox("Bar", {0, 0}, {2, 0.2f}, BodyType::Dynamic, 0, rig);
+    bar->SetLocalPosition({1, 0, 0});
+    auto* hinge = bar->AddComponent<HingeJoint>();
+    hinge->SetAnchor({-1, 0});
+    hinge->SetLimits(-10, 45);
+    hinge->SetUseLimits(true);
+    Frames(60);
+    const Vec3 tip = bar->TransformPoint({1, 0, 0});
+    const float drop = std::atan2(5 - tip.y, std::abs(tip.x)) * kRadToDeg;
+    EXPECT_NEAR(drop, 10, 1.5f) << "mirrored " << mirrored;
+    EXPECT_NEAR(hinge->JointAngle(), -10, 1.5f) << "mirrored " << mirrored;
+    EXPECT_NEAR(bar->Position().x, mirrored ? -std::cos(10 * kDegToRad) : std::cos(10 * kDegToRad), 0.05f);
+    hinge->SetUseLimits(false);
+    Frames(30);
+    EXPECT_LT(bar->TransformPoint({1, 0, 0}).y, 4) << "swings on once free";
+  }
+}
+
+TEST_F(PhysicsBody, RestingBodiesSleepAndOneThatFellOutStopsUntilMovedBack) {
+  MakeBox("Ground", {0, -0.5f}, {20, 1});
+  Node* resting = MakeBox("Resting", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+  Node* falling = MakeBox("Falling", {30, 0}, {1, 1}, BodyType::Dynamic);
+  Physics::SetFallLimit(-20);
+  Frames(180);
+  EXPECT_TRUE(Body(resting).IsSleeping());
+  EXPECT_TRUE(Body(falling).HasFallenOut());
+  const float stopped = falling->Position().y;
+  EXPECT_LT(stopped, -20);
+  Frames(30);
+  EXPECT_EQ(falling->Position().y, stopped);
+
+  falling->SetPosition({30, 10, 0});
+  Frames(10);
+  EXPECT_FALSE(Body(falling).HasFallenOut());
+  EXPECT_LT(falling->Position().y, 10) << "falls again";
+  resting->SetPosition({0, 3, 0});
+  Frames(10);
+  EXPECT_FALSE(Body(resting).IsSleeping()) << "a move wakes it";
+}
+
+TEST_F(PhysicsBody, BodiesAreRetypedReparentedAndAddedInPlay) {
+  MakeBox("Ground", {0, -0.5f}, {20, 1});
+  Node* crate = MakeBox("Crate", {0, 10}, {1, 1}, BodyType::Dynamic);
+  Node* lid = MakeBox("Lid", {0, 10.75f}, {1, 0.5f}, std::nullopt, 0, crate);
+  Frames(20);
+  EXPECT_EQ(lid->GetComponent<Collider>()->AttachedRigidbody(), &Body(crate));
+  EXPECT_NEAR(lid->Position().y - crate->Position().y, 0.75f, 1e-4f) << "a child collider rides its body";
+
+  Body(crate).SetType(BodyType::Static);
+  const float held = crate->Position().y;
+  Frames(20);
+  EXPECT_EQ(crate->Position().y, held);
+  Body(crate).SetType(BodyType::Dynamic);
+  Frames(20);
+  EXPECT_LT(crate->Position().y, held - 0.3f);
+
+  lid->SetParent(nullptr);
+  Frames(1);
+  EXPECT_EQ(lid->GetComponent<Collider>()->AttachedRigidbody(), nullptr);
+  const float lidAt = lid->Position().y;
+  Frames(20);
+  EXPECT_EQ(lid->Position().y, lidAt) << "without a body it stays put";
+
+  lid->AddComponent<Rigidbody>();
+  Frames(20);
+  EXPECT_LT(lid->Position().y, lidAt - 0.5f) << "and falls once it has one";
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST_F(PhysicsBody, ForcesImpulsesAndMassOverSeveralColliders) {
+  struct Case {
+    ForceMode mode;
+    int steps;  // the force is applied before each of this many steps
+  };
+  for (const Case c : {Case{ForceMode::Impulse, 1}, Case{ForceMode::Force, 60}}) {
+    Reset();
+    Node* box = MakeBox("Box", {0, 0}, {1, 1}, BodyType::Dynamic);
+    MakeBox("Extra", {1, 0}, {1, 1}, std::nullopt, 0, box);
+    Body(box).SetGravityScale(0);
+    Body(box).SetFreezeRotation(true);
+    Body(box).SetMass(2);
+    int left = c.steps;
+    box->AddComponent<Script>()->update = [&](Script&) {
+      if (left-- > 0) Body(box).AddForce({2, 0}, c.mode);
+    };
+    Frames(c.steps + 1);
+    EXPECT_NEAR(Body(box).Velocity().x, 1, 0.02f) << static_cast<int>(c.mode);
+  }
+}
+
+}  // namespace
+}  // namespace holdout::testing
