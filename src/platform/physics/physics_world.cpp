@@ -186,6 +186,7 @@ struct Pair {
   bool solverTouching = false;
   uint64_t overlapStamp = 0;
   bool present = false;  // reported as entered
+  bool dead = false;     // ended: skipped until the list is next compacted
   Vec2 point{0, 0};
   Vec2 normal{0, 0};            // from a towards b
   Vec2 relativeVelocity{0, 0};  // b's minus a's
@@ -228,6 +229,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   uint32_t dynamicLayers = 0;  // layers that hold a collider of a dynamic body in the solver
   std::unordered_set<uint64_t> ignored;
   std::vector<Pair> pairs;
+  size_t deadPairs = 0;
   std::unordered_map<uint64_t, size_t> pairIndex;
   std::unordered_map<b2Contact*, bool> passing;  // one-way contacts let through
   std::vector<Event> events;
@@ -707,26 +709,28 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   /// Turns the pairs' state into enter and exit events, in the order the pairs began.
   void Sweep() {
-    size_t kept = 0;
-    bool moved = false;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      Pair& pair = pairs[i];
+    for (Pair& pair : pairs) {
+      if (pair.dead) continue;
       const bool now = pair.solverTouching || pair.overlapStamp == stamp;
       if (now && !pair.present) events.push_back(MakeEvent(pair, true));
       if (!now && pair.present) events.push_back(MakeEvent(pair, false));
       pair.present = now;
-      if (!now) {
-        moved = true;
-        continue;
-      }
-      if (kept != i) pairs[kept] = pair;
-      ++kept;
+      if (!now) Kill(pair);
     }
-    pairs.resize(kept);
-    if (moved) ReindexPairs();
+    CompactPairs();
   }
 
-  void ReindexPairs() {
+  void Kill(Pair& pair) {
+    pair.dead = true;
+    pairIndex.erase(PairKey(pair.a->id, pair.b->id));
+    ++deadPairs;
+  }
+
+  /// Drops ended pairs once they are half the list, so that ending one costs no reindexing.
+  void CompactPairs() {
+    if (deadPairs * 2 <= pairs.size()) return;
+    std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
+    deadPairs = 0;
     pairIndex.clear();
     for (size_t i = 0; i < pairs.size(); ++i) pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
   }
@@ -734,18 +738,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   /// Ends every pair of a collider that goes away, and tells both sides at once.
   void EndPairsOf(const ColliderSlot& slot) {
     std::vector<Event> gone;
-    size_t kept = 0;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      if (pairs[i].a == &slot || pairs[i].b == &slot) {
-        if (pairs[i].present) gone.push_back(MakeEvent(pairs[i], false));
-        continue;
-      }
-      if (kept != i) pairs[kept] = pairs[i];
-      ++kept;
+    for (Pair& pair : pairs) {
+      if (pair.dead || (pair.a != &slot && pair.b != &slot)) continue;
+      if (pair.present) gone.push_back(MakeEvent(pair, false));
+      Kill(pair);
     }
-    if (kept == pairs.size()) return;
-    pairs.resize(kept);
-    ReindexPairs();
+    if (gone.empty()) return;
+    CompactPairs();
     Dispatch(gone);
   }
 
