@@ -24,6 +24,7 @@ void Node::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
   ++transformVersion_;
+  ++anyTransformVersion_;
 }
 
 std::string Node::Path() const {
@@ -220,6 +221,7 @@ Vec3 Node::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rot
 
 void Node::MarkTransformDirty() {
   ++transformVersion_;
+  ++anyTransformVersion_;
   worldDirty_ = true;
   for (Node* child : children_) child->MarkTransformDirty();
 }

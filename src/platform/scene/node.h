@@ -84,6 +84,8 @@ class Node final : public Object {
   Vec3 InverseTransformDirection(Vec3 world) const;
   /// Changes whenever this node's world transform or layer may have changed; the physics watches it.
   uint32_t TransformVersion() const { return transformVersion_; }
+  /// Changes whenever any node's version does, so that a query can tell at a glance that nothing moved.
+  static uint64_t AnyTransformVersion() { return anyTransformVersion_; }
 
   // Components, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -156,6 +158,7 @@ class Node final : public Object {
   mutable Mat4 localToWorld_{1.0f};
   mutable bool worldDirty_ = true;
   uint32_t transformVersion_ = 0;
+  static inline uint64_t anyTransformVersion_ = 0;
   size_t storeIndex_ = 0;  // place in the engine's store of nodes
 };
 
