@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -178,6 +179,24 @@ using detail::ColliderSlot;
 
 namespace {
 
+/// A collider as its layer's list holds it: enough to skip it without touching the collider itself.
+struct LayerEntry {
+  ColliderSlot* slot = nullptr;
+  const Node* node = nullptr;
+  b2AABB bounds{};
+  uint32_t version = 0;
+  bool trigger = false;
+  bool usable = false;  // it has a shape, and its node is still on this layer
+  bool valid = false;
+};
+
+/// The colliders of one layer, in the order they were enabled. Queries test only the lists they ask for.
+struct LayerList {
+  std::vector<LayerEntry> entries;
+  uint64_t validatedAt = 0;  // Node::AnyTransformVersion when every entry was last brought up to date
+  bool validated = false;
+};
+
 /// Two colliders that touch, whoever found it: the solver, or the world's own overlap pass.
 struct Pair {
   ColliderSlot* a = nullptr;
@@ -223,7 +242,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::unordered_map<const Rigidbody*, BodySlot*> bodyOf;
   std::vector<std::unique_ptr<ColliderSlot>> colliders;
-  std::vector<ColliderSlot*> layers[Physics::kLayerCount];
+  LayerList layers[Physics::kLayerCount];
   std::vector<HingeJoint*> hinges;
   uint32_t layerMasks[Physics::kLayerCount] = {};
   uint32_t dynamicLayers = 0;  // layers that hold a collider of a dynamic body in the solver
@@ -482,10 +501,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   void MoveToLayer(ColliderSlot& slot, int layer) {
-    if (slot.listed) std::erase(layers[slot.layer], &slot);
+    if (slot.listed) Unlist(slot);
     slot.layer = layer;
-    layers[layer].push_back(&slot);
-    slot.listed = true;
+    List(slot);
     if (slot.fixture) slot.fixture->Refilter();
   }
 
@@ -678,12 +696,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       EnsureWorld(s);
       if (s.empty) continue;
       for (uint32_t meets = layerMasks[s.layer]; meets; meets &= meets - 1) {
-        for (ColliderSlot* c : layers[std::countr_zero(meets)]) {
+        for (const LayerEntry& entry : Validate(std::countr_zero(meets)).entries) {
+          if (!entry.usable || !b2TestOverlap(s.bounds, entry.bounds)) continue;
+          ColliderSlot* c = entry.slot;
           if (c == &s || (c->sensing && c->id < s.id)) continue;
           if (s.owner && s.owner == c->owner) continue;
           if (!s.trigger && !c->trigger && s.fixture && c->fixture && (Dynamic(s) || Dynamic(*c))) continue;
-          EnsureWorld(*c);
-          if (c->empty || !b2TestOverlap(s.bounds, c->bounds)) continue;
           if (!ignored.empty() && ignored.contains(PairKey(s.id, c->id))) continue;
           if (!b2TestOverlap(&s.WorldShape(), 0, &c->WorldShape(), 0, identity, identity)) continue;
           Pair& pair = FindOrAddPair(&s, c);
@@ -812,17 +830,54 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   // --- Queries ---
 
-  template <class Visit>
-  void ForLayers(uint32_t mask, bool includeTriggers, Visit visit) {
-    for (; mask; mask &= mask - 1) {
-      const int layer = std::countr_zero(mask);
-      for (ColliderSlot* slot : layers[layer]) {
-        if (slot->trigger && !includeTriggers) continue;
-        EnsureWorld(*slot);
-        // A collider whose node changed layer since the last step is listed under its new one then.
-        if (!slot->empty && slot->component->GetNode().Layer() == layer) visit(*slot);
-      }
+  void List(ColliderSlot& slot) {
+    LayerList& list = layers[slot.layer];
+    list.entries.push_back({.slot = &slot, .node = &slot.component->GetNode()});
+    list.validated = false;
+    slot.listed = true;
+  }
+
+  void Unlist(ColliderSlot& slot) {
+    LayerList& list = layers[slot.layer];
+    std::erase_if(list.entries, [&slot](const LayerEntry& entry) { return entry.slot == &slot; });
+    slot.listed = false;
+  }
+
+  void Invalidate(ColliderSlot& slot) {
+    LayerList& list = layers[slot.layer];
+    list.validated = false;
+    for (LayerEntry& entry : list.entries)
+      if (entry.slot == &slot) entry.valid = false;
+  }
+
+  /// Brings the world shapes of a layer up to date, unless no node has moved since the last time.
+  LayerList& Validate(int layer) {
+    LayerList& list = layers[layer];
+    const uint64_t now = Node::AnyTransformVersion();
+    if (list.validated && list.validatedAt == now) return list;
+    for (LayerEntry& entry : list.entries) {
+      const uint32_t version = entry.node->TransformVersion();
+      if (entry.valid && version == entry.version) continue;
+      ColliderSlot& slot = *entry.slot;
+      EnsureWorld(slot);
+      entry.version = version;
+      entry.valid = true;
+      entry.bounds = slot.bounds;
+      entry.trigger = slot.trigger;
+      entry.usable = !slot.empty && entry.node->Layer() == layer;
     }
+    list.validated = true;
+    list.validatedAt = now;
+    return list;
+  }
+
+  /// Visits the colliders of the masked layers whose bounds touch `area`.
+  template <class Visit>
+  void ForLayers(uint32_t mask, bool includeTriggers, const b2AABB& area, Visit visit) {
+    for (; mask; mask &= mask - 1)
+      for (const LayerEntry& entry : Validate(std::countr_zero(mask)).entries)
+        if (entry.usable && (includeTriggers || !entry.trigger) && b2TestOverlap(area, entry.bounds))
+          visit(*entry.slot);
   }
 };
 
@@ -903,8 +958,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   slot->trigger = collider.isTrigger_;
   slot->layer = collider.GetNode().Layer();
   slot->oneWay = collider.GetNode().GetComponent<OneWayPlatform>() != nullptr;
-  m.layers[slot->layer].push_back(slot.get());
-  slot->listed = true;
+  m.List(*slot);
   collider.slot_ = slot.get();
   collider.world_ = this;
   m.colliders.push_back(std::move(slot));
@@ -919,7 +973,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!collider.slot_) return;
   m.SetOwner(*slot, nullptr);
   m.DropFixture(*slot);
-  std::erase(m.layers[slot->layer], slot);
+  m.Unlist(*slot);
   collider.slot_ = nullptr;
   collider.world_ = nullptr;
   std::erase_if(m.colliders, [slot](const auto& held) { return held.get() == slot; });
@@ -929,6 +983,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
   ColliderSlot* slot = collider.slot_;
   if (!slot) return;
   slot->shapeDirty = true;
+  impl_->Invalidate(*slot);
   if (slot->trigger != collider.isTrigger_) {
     impl_->EndPairsOf(*slot);
     if (!collider.slot_) return;
@@ -985,51 +1040,67 @@ void PhysicsWorld::Step(float dt) {
   Impl::Dispatch(events);
 }
 
+namespace {
+
+/// A ray in the solver's terms, or none when it has no length or no direction.
+struct Ray {
+  b2RayCastInput input{};
+  b2AABB span{};
+  Vec2 along{0, 0};
+  float distance = 0;
+
+  static std::optional<Ray> Make(Vec2 origin, Vec2 direction, float distance) {
+    const Vec2 along = Normalized(direction);
+    if (!(distance > 0) || along == Vec2(0, 0)) return std::nullopt;
+    distance = std::min(distance, Physics::kMaxDistance);
+    const b2Vec2 from(origin.x, origin.y);
+    const b2Vec2 to(origin.x + along.x * distance, origin.y + along.y * distance);
+    return Ray{{from, to, 1}, {b2Min(from, to), b2Max(from, to)}, along, distance};
+  }
+
+  /// Where the ray meets the collider; one that holds the origin is met at once.
+  bool Hit(ColliderSlot& slot, RaycastHit& hit) const {
+    const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+    const b2Shape& shape = slot.WorldShape();
+    if (shape.TestPoint(identity, input.p1)) {
+      hit = {slot.component, {input.p1.x, input.p1.y}, -along, 0, 0};
+      return true;
+    }
+    b2RayCastOutput output;
+    if (!shape.RayCast(&output, input, identity, 0)) return false;
+    const b2Vec2 point = input.p1 + output.fraction * (input.p2 - input.p1);
+    hit = {slot.component,
+           {point.x, point.y},
+           {output.normal.x, output.normal.y},
+           output.fraction * distance,
+           output.fraction};
+    return true;
+  }
+};
+
+}  // namespace
+
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                  bool includeTriggers) {
-  std::vector<RaycastHit> hits;
-  RaycastAll(origin, direction, distance, layerMask, includeTriggers, 1, hits);
-  return hits.empty() ? RaycastHit{} : hits.front();
+  RaycastHit best;
+  const std::optional<Ray> ray = Ray::Make(origin, direction, distance);
+  if (!ray) return best;
+  impl_->ForLayers(layerMask, includeTriggers, ray->span, [&](ColliderSlot& slot) {
+    RaycastHit hit;
+    if (ray->Hit(slot, hit) && (!best || hit.distance < best.distance)) best = hit;
+  });
+  return best;
 }
 
 void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                               bool includeTriggers, int maxHits, std::vector<RaycastHit>& out) {
   out.clear();
-  const Vec2 along = Normalized(direction);
-  if (!(distance > 0) || along == Vec2(0, 0) || maxHits <= 0) return;
-  distance = std::min(distance, Physics::kMaxDistance);
-  const b2Vec2 from(origin.x, origin.y);
-  const b2Vec2 to(origin.x + along.x * distance, origin.y + along.y * distance);
-  const b2RayCastInput ray{from, to, 1};
-  const b2AABB span{b2Min(from, to), b2Max(from, to)};
-  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
-  const bool nearestOnly = maxHits == 1;
-  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
-    if (!b2TestOverlap(span, slot.bounds)) return;
-    const b2Shape& shape = slot.WorldShape();
+  const std::optional<Ray> ray = Ray::Make(origin, direction, distance);
+  if (!ray || maxHits <= 0) return;
+  impl_->ForLayers(layerMask, includeTriggers, ray->span, [&](ColliderSlot& slot) {
     RaycastHit hit;
-    if (shape.TestPoint(identity, from)) {
-      hit = {slot.component, origin, -along, 0, 0};
-    } else {
-      b2RayCastOutput output;
-      if (!shape.RayCast(&output, ray, identity, 0)) return;
-      const b2Vec2 point = from + output.fraction * (to - from);
-      hit = {slot.component,
-             {point.x, point.y},
-             {output.normal.x, output.normal.y},
-             output.fraction * distance,
-             output.fraction};
-    }
-    if (nearestOnly) {
-      if (out.empty())
-        out.push_back(hit);
-      else if (hit.distance < out.front().distance)
-        out.front() = hit;
-      return;
-    }
-    out.push_back(hit);
+    if (ray->Hit(slot, hit)) out.push_back(hit);
   });
-  if (nearestOnly) return;
   std::stable_sort(out.begin(), out.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   if (static_cast<int>(out.size()) > maxHits) out.resize(maxHits);
@@ -1039,9 +1110,8 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, bool includ
   Collider* found = nullptr;
   const b2Vec2 at(point.x, point.y);
   const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
-  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
-    if (found || !b2TestOverlap(b2AABB{at, at}, slot.bounds)) return;
-    if (slot.WorldShape().TestPoint(identity, at)) found = slot.component;
+  impl_->ForLayers(layerMask, includeTriggers, b2AABB{at, at}, [&](ColliderSlot& slot) {
+    if (!found && slot.WorldShape().TestPoint(identity, at)) found = slot.component;
   });
   return found;
 }
@@ -1055,9 +1125,10 @@ void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask, 
   b2AABB bounds;
   const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
   circle.ComputeAABB(&bounds, identity, 0);
-  impl_->ForLayers(layerMask, includeTriggers, [&](ColliderSlot& slot) {
-    if (static_cast<int>(out.size()) >= maxHits || !b2TestOverlap(bounds, slot.bounds)) return;
-    if (b2TestOverlap(&circle, 0, &slot.WorldShape(), 0, identity, identity)) out.push_back(slot.component);
+  impl_->ForLayers(layerMask, includeTriggers, bounds, [&](ColliderSlot& slot) {
+    if (static_cast<int>(out.size()) < maxHits &&
+        b2TestOverlap(&circle, 0, &slot.WorldShape(), 0, identity, identity))
+      out.push_back(slot.component);
   });
 }
 
