@@ -1,6 +1,6 @@
 #include "physics/box_collider.h"
 
-#include "physics/schema_fallback.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

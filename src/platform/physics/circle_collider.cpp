@@ -1,6 +1,6 @@
 #include "physics/circle_collider.h"
 
-#include "physics/schema_fallback.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

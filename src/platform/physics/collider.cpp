@@ -2,8 +2,8 @@
 
 #include "physics/physics.h"
 #include "physics/physics_world.h"
-#include "physics/schema_fallback.h"
 #include "scene/node.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

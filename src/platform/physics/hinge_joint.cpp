@@ -7,7 +7,7 @@
 #include "physics/physics.h"
 #include "physics/physics_world.h"
 #include "physics/rigidbody.h"
-#include "physics/schema_fallback.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

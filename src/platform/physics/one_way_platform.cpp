@@ -2,7 +2,7 @@
 
 #include "physics/physics.h"
 #include "physics/physics_world.h"
-#include "physics/schema_fallback.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

@@ -7,7 +7,7 @@
 #include "physics/one_way_platform.h"
 #include "physics/physics_world.h"
 #include "physics/rigidbody.h"
-#include "physics/schema_fallback.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

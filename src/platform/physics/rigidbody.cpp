@@ -4,8 +4,8 @@
 
 #include "physics/physics.h"
 #include "physics/physics_world.h"
-#include "physics/schema_fallback.h"
 #include "scene/node.h"
+#include "scene/schema.h"
 
 namespace holdout {
 

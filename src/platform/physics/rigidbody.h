@@ -1,11 +1,8 @@
 #pragma once
 
 #include "scene/component.h"
-#include "scene/math.h"
-#if __has_include("scene/enum_names.h")
 #include "scene/enum_names.h"
-#define HOLDOUT_BODY_TYPE_NAMES 1
-#endif
+#include "scene/math.h"
 
 class b2Body;
 
@@ -85,12 +82,10 @@ class Rigidbody final : public Component {
   b2Body* body_ = nullptr;
 };
 
-#ifdef HOLDOUT_BODY_TYPE_NAMES
 template <>
 struct EnumNames<BodyType> {
   static constexpr EnumName<BodyType> kNames[] = {
       {"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}};
 };
-#endif
 
 }  // namespace holdout
