@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "physics/contact.h"
@@ -56,6 +57,11 @@ class Physics final : public EngineSystem {
   /// The layers that `layer` meets, as a mask: one row of the matrix.
   static uint32_t LayerCollisionMask(int layer);
   static void SetLayerCollisionMask(int layer, uint32_t mask);
+
+  /// Sets the whole matrix from content: a JSON object with "layers" (names by number) and "meets", where
+  /// each row names the layers a layer meets. A layer without a row meets all; two layers meet when
+  /// neither one's row leaves the other out. Logs a fault and changes nothing when the text is broken.
+  static bool LoadLayerMatrix(std::string_view text);
 
   static Vec2 Gravity();
   static void SetGravity(Vec2 gravity);

@@ -47,6 +47,31 @@ TEST_F(PhysicsBody, LayerMatrixAndIgnoredPairsLetACrateThrough) {
   }
 }
 
+TEST_F(PhysicsBody, LayerMatrixComesFromContent) {
+  ASSERT_TRUE(Physics::LoadLayerMatrix(R"({
+    // names as the game speaks of them
+    "layers": {"Ground": 8, "Wall": 9, "EnemyPart": 10, "Hazard": 15, "Ragdoll": 20},
+    "meets": {"EnemyPart": ["Hazard"], "Ragdoll": ["Ground", "Wall"], "15": [10, "Ground"]}
+  })"));
+  struct Case {
+    int a, b;
+    bool meets;
+  };
+  for (const Case c :
+       {Case{10, 15, true}, Case{15, 10, true}, Case{10, 8, false}, Case{10, 10, false}, Case{20, 8, true},
+        Case{20, 20, false}, Case{15, 9, false}, Case{8, 9, true}, Case{0, 0, true}, Case{8, 15, true}})
+    EXPECT_EQ(Physics::GetLayerCollision(c.a, c.b), c.meets) << c.a << " and " << c.b;
+
+  for (const char* broken : {"[]", R"({"meets": {"Nowhere": []}})", R"({"meets": {"8": ["Sky"]}})",
+                             R"({"layers": {"Deep": 40}})", "{"}) {
+    Log::ResetFaultCount();
+    EXPECT_FALSE(Physics::LoadLayerMatrix(broken)) << broken;
+    EXPECT_EQ(Log::FaultCount(), 1) << broken;
+  }
+  EXPECT_TRUE(Physics::GetLayerCollision(10, 15)) << "a broken text changes nothing";
+  Log::ResetFaultCount();
+}
+
 TEST_F(PhysicsBody, ContactsArriveAtTheColliderAndAtItsBody) {
   Node* ground = MakeBox("Ground", {0, -0.5f}, {20, 1});
   Node* root = MakeNode("Root", {0, 2});
