@@ -1,13 +1,20 @@
-// The horde workload on the engine: walkers moved through their transforms with animated joints, hit
-// boxes and ground rays, ragdolls replaced every five seconds and bullet rays, as game code does it.
-// One benchmark iteration is one whole frame without drawing. horde_floor.cpp makes the same solver
-// calls straight on Box2D.
+// The horde workload on the engine: walkers moved through their transforms, with a walk clip on their
+// joints, sprites, hit boxes and ground rays; ragdolls replaced every five seconds and bullet rays, as game
+// code does it. One benchmark iteration is one whole frame without drawing. horde_floor.cpp makes the same
+// solver calls straight on Box2D.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "animation/animation_clip.h"
+#include "animation/animation_system.h"
+#include "animation/animator.h"
+#include "animation/animator_controller.h"
+#include "graphics/sprite_renderer.h"
 
 #include "physics/box_collider.h"
 #include "physics/hinge_joint.h"
@@ -33,21 +40,47 @@ constexpr std::array kRagdollParents{-1, 0, 1, 1, 3, 1, 5, 0, 7, 0, 9};
 
 int rayHits = 0;
 
-/// A walker that steps left through its transform, swings its joints and probes the ground.
+/// The path of each joint below the walker's root, as the walk clip names it.
+std::array<std::string, kJointParents.size()> JointPaths() {
+  std::array<std::string, kJointParents.size()> paths;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string name = "J" + std::to_string(i);
+    paths[i] = kJointParents[i] < 0 ? name : paths[kJointParents[i]] + "/" + name;
+  }
+  return paths;
+}
+
+/// A walk of one second: every joint swings up to 23 degrees either way, each a little after the last.
+std::shared_ptr<AnimatorController> WalkController() {
+  std::string tracks;
+  const auto paths = JointPaths();
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string swing = std::to_string(23 * std::sin(0.5f * i + 0.3f));
+    const std::string back = std::to_string(-23 * std::sin(0.5f * i + 0.3f));
+    tracks += (i ? ", \"" : "\"") + paths[i] + "\": {\"rotation\": [[0, " + swing + "], [0.5, " + back +
+              "], [1, " + swing + "]]}";
+  }
+  std::string error;
+  auto walk = AnimationClip::Parse("{\"length\": 1, \"loop\": true, \"tracks\": {" + tracks + "}}", "Walk",
+                                   nullptr, &error);
+  if (!walk) Log::Fault("walk clip: " + error);
+  auto controller = AnimatorController::Parse(
+      R"({"layers": {"Base": {"start": "Walk", "states": {"Walk": {"clip": "Walk"}}}}})", "Walker",
+      [walk](std::string_view) { return walk; }, &error);
+  if (!controller) Log::Fault("walk controller: " + error);
+  return controller;
+}
+
+/// A walker that steps left through its transform and probes the ground; its clip swings the joints.
 class HordeWalker final : public Component {
  public:
   static void Describe(Schema<HordeWalker>&) {}
-
-  std::array<Node*, kJointParents.size()> joints{};
 
  protected:
   void Update() override {
     Node& node = GetNode();
     const Vec3 at = node.Position() - Vec3(kStep, 0, 0);
     node.SetPosition(at);
-    const float frame = static_cast<float>(Time::FrameCount());
-    for (size_t i = 0; i < joints.size(); ++i)
-      joints[i]->SetLocalRotation(RotationZ(0.4f * kRadToDeg * std::sin(frame * 0.1f + i)));
     for (int i = 0; i < 10; ++i)
       rayHits += static_cast<bool>(
           Physics::Raycast({at.x + 0.1f * i - 0.5f, at.y + 0.2f}, {0, -1}, 1, 1u << kGroundLayer));
@@ -106,6 +139,8 @@ class Horde {
     clock_ = clock.get();
     engine_ = std::make_unique<Engine>(Engine::Options{.clock = std::move(clock)});
     engine_->AddSystem(physics_);
+    AnimationSystem::Install(*engine_);
+    walk_ = WalkController();
     Random::InitState(1);
     Log::ResetFaultCount();
     Physics::SetLayerCollisionMask(kGroundLayer, (1u << kFeetLayer) | (1u << kLimbLayer));
@@ -127,30 +162,38 @@ class Horde {
     engine_->Frame();
   }
 
+  /// Whether the clip has turned the first walker's hips away from where they were made.
+  bool Walking() const { return first_ && first_->Find("J0")->LocalRotation() != Quat(1, 0, 0, 0); }
+
  private:
   void MakeWalker() {
     Node* root = engine_->CreateNode("Walker");
+    if (!first_) first_ = root;
     root->SetLayer(kFeetLayer);
     root->SetPosition({Random::Range(-15.0f, 20.0f), 0.3f, 0});
     root->AddComponent<Rigidbody>()->SetFreezeRotation(true);
     root->AddComponent<BoxCollider>()->SetSize({1, 0.5f});
-    auto* walker = root->AddComponent<HordeWalker>();
+    root->AddComponent<HordeWalker>();
+    std::array<Node*, kJointParents.size()> joints{};
     for (size_t i = 0; i < kJointParents.size(); ++i) {
-      Node* parent = kJointParents[i] < 0 ? root : walker->joints[kJointParents[i]];
-      Node* joint = engine_->CreateNode("Joint", parent);
+      Node* parent = kJointParents[i] < 0 ? root : joints[kJointParents[i]];
+      Node* joint = engine_->CreateNode("J" + std::to_string(i), parent);
       joint->SetLocalPosition({0, kJointParents[i] < 0 ? 1.2f : 0.4f, 0});
-      walker->joints[i] = joint;
+      joints[i] = joint;
     }
+    root->AddComponent<Animator>()->SetController(walk_);
     for (int i = 0; i < kSprites; ++i)
-      engine_->CreateNode("Sprite", walker->joints[i % kJointParents.size()]);
+      engine_->CreateNode("Sprite", joints[i % joints.size()])->AddComponent<SpriteRenderer>();
     for (const int joint : kHitJoints) {
-      Node* hit = engine_->CreateNode("Hit", walker->joints[joint]);
+      Node* hit = engine_->CreateNode("Hit", joints[joint]);
       hit->SetLayer(kHitLayer);
       hit->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
     }
   }
 
   Physics physics_;
+  std::shared_ptr<AnimatorController> walk_;
+  Node* first_ = nullptr;
   SimulatedClock* clock_ = nullptr;
   std::unique_ptr<Engine> engine_;
 };
@@ -162,6 +205,7 @@ void EngineHorde(benchmark::State& state) {
   for (auto _ : state) horde.Frame();
   if (Log::FaultCount() != 0) state.SkipWithError("the frame logged faults");
   if (rayHits == 0) state.SkipWithError("no ray hit anything");
+  if (!horde.Walking()) state.SkipWithError("the walk clip moves nothing");
 }
 
 BENCHMARK(EngineHorde)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
