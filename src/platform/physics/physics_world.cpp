@@ -84,6 +84,24 @@ Affine Relative(const Frame& frame, const Affine& world) {
           cs * px + sn * py,           -sn * px + cs * py};
 }
 
+/// What is left of a node's own map once its frame is taken out: its scale and mirror. The same as
+/// Relative(NodeFrame(node), map), without the trigonometry, for the common collider on its body's node.
+Affine OwnShape(const Affine& m) {
+  float cs = 1, sn = 0;
+  if (m.Determinant() >= 0 && (m.a != 0 || m.b != 0)) {
+    const float length = std::hypot(m.a, m.b);
+    cs = m.a / length;
+    sn = m.b / length;
+  } else if (m.Determinant() < 0 && (m.c != 0 || m.d != 0)) {
+    const float length = std::hypot(m.c, m.d);
+    cs = m.d / length;
+    sn = -m.c / length;
+  } else {
+    return Relative(Frame{{m.tx, m.ty}, 0}, m);
+  }
+  return {cs * m.a + sn * m.b, -sn * m.a + cs * m.b, cs * m.c + sn * m.d, -sn * m.c + cs * m.d, 0, 0};
+}
+
 /// Fills a four-sided polygon without the hull search of b2PolygonShape::Set; false when it is flat.
 bool MakeQuad(b2PolygonShape& shape, b2Vec2 (&v)[4]) {
   const b2Vec2 e1 = v[1] - v[0], e2 = v[3] - v[0];
@@ -567,7 +585,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
                          node.TransformVersion() != slot.localVersion ||
                          ownerNode.TransformVersion() != slot.ownerVersion;
       if (moved) {
-        const Affine local = Relative(NodeFrame(ownerNode), WorldAffine(node));
+        const Affine local = &ownerNode == &node ? OwnShape(WorldAffine(node))
+                                                 : Relative(NodeFrame(ownerNode), WorldAffine(node));
         const bool same = slot.localValid && !slot.shapeDirty && local.Near(slot.local);
         slot.local = local;
         slot.localVersion = node.TransformVersion();
@@ -622,8 +641,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   void ResolveOwner(ColliderSlot& slot) {
     const Node& node = slot.component->GetNode();
     if (node.Layer() != slot.layer) MoveToLayer(slot, node.Layer());
+    if (!slot.ownerDirty && slot.owner) {
+      // A body added in between marks the colliders below it, so only a move out from under the
+      // owner is left to find, and that is a short walk up.
+      const Node* ownerNode = &slot.owner->GetNode();
+      const Node* at = &node;
+      while (at && at != ownerNode) at = at->Parent();
+      if (at) return;
+    }
     const uint64_t chain = ChainOf(node);
-    if (!slot.ownerDirty && chain == slot.chain) return;
+    if (!slot.ownerDirty && !slot.owner && chain == slot.chain) return;
     slot.chain = chain;
     slot.ownerDirty = false;
     SetOwner(slot, FindOwner(node));
