@@ -423,20 +423,25 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     WakeTouching(body);
   }
 
-  void WriteBack(BodySlot& slot) {
+  /// Puts the solver's pose on the node. A body that the write of a body above it dragged along is put
+  /// back too: only code moves a body through its parents.
+  bool WriteBack(BodySlot& slot, bool dragged) {
     Rigidbody& rb = *slot.component;
     b2Body* body = rb.body_;
-    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) return;
+    Node& node = rb.GetNode();
+    if (body->GetType() == b2_staticBody || !body->IsEnabled()) return false;
     const b2Vec2 position = body->GetPosition();
     const float angle = body->GetAngle();
-    if (position == slot.position && angle == slot.angle) return;
-    Node& node = rb.GetNode();
+    if (dragged ? node.TransformVersion() == slot.syncedVersion
+                : !body->IsAwake() || (position == slot.position && angle == slot.angle))
+      return false;
     const Vec3 was = node.Position();
     node.SetPosition({position.x, position.y, was.z});
-    if (angle != slot.angle) {
+    const float from = dragged ? NodeFrame(node).angle : slot.angle;
+    if (angle != from) {
       // Under a mirrored parent a turn of the rotation turns the drawing the other way.
       const bool mirrored = node.Parent() && WorldAffine(*node.Parent()).Determinant() < 0;
-      const float turn = (angle - slot.angle) * kRadToDeg;
+      const float turn = std::remainder(angle - from, 2 * b2_pi) * kRadToDeg;
       node.SetRotation(RotationZ(mirrored ? -turn : turn) * node.Rotation());
     }
     slot.position = position;
@@ -446,6 +451,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       rb.fallenOut_ = true;
       body->SetEnabled(false);
     }
+    return true;
   }
 
   void ApplyMass(BodySlot& slot) {
@@ -1059,7 +1065,14 @@ void PhysicsWorld::Step(float dt) {
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
   m.inStep = false;
   for (auto& body : m.bodies)
-    if (body->component->body_) m.WriteBack(*body);
+    if (body->component->body_) m.WriteBack(*body, false);
+  // Bodies nested under bodies written after them; each round settles one more level.
+  for (int round = 0; round < 16; ++round) {
+    bool again = false;
+    for (auto& body : m.bodies)
+      if (body->component->body_) again |= m.WriteBack(*body, true);
+    if (!again) break;
+  }
   m.OverlapPass();
   m.Sweep();
   std::vector<Event> events;

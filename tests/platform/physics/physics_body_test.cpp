@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "physics_fixture.h"
 
@@ -166,6 +169,30 @@ TEST_F(PhysicsBody, BodiesAreRetypedReparentedAndAddedInPlay) {
   Frames(20);
   EXPECT_LT(lid->Position().y, lidAt - 0.5f) << "and falls once it has one";
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST_F(PhysicsBody, NestedBodiesEachKeepTheirOwnPose) {
+  // A limb whose body was made before the body of the piece it hangs from, as a ragdoll switched on
+  // from the bottom up would be.
+  MakeBox("Ground", {0, -0.5f}, {20, 1});
+  Node* upper = MakeNode("Upper", {0, 3});
+  Node* lower = MakeNode("Lower", {0, 2.2f}, upper);
+  lower->AddComponent<Rigidbody>();
+  lower->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
+  upper->AddComponent<Rigidbody>()->SetAngularVelocity(90);
+  upper->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
+  auto* hinge = lower->AddComponent<HingeJoint>();
+  hinge->SetConnectedBody(upper->GetComponent<Rigidbody>());
+  hinge->SetAnchor({0, 0.4f});
+  float worst = 0;
+  upper->AddComponent<Script>()->update = [&](Script&) {
+    for (Node* piece : {upper, lower})
+      worst = std::max(worst, glm::length(Vec2(piece->Position()) - Body(piece).Position()));
+  };
+  Frames(120);
+  EXPECT_LT(worst, 1e-4f) << "each node shows its own body's pose";
+  const Vec3 top = upper->TransformPoint({0, -0.4f, 0}), bottom = lower->TransformPoint({0, 0.4f, 0});
+  EXPECT_LT(glm::length(top - bottom), 0.02f) << "and the hinge holds";
 }
 
 TEST_F(PhysicsBody, ForcesImpulsesAndMassOverSeveralColliders) {
