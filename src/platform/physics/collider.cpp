@@ -22,6 +22,10 @@ void Collider::OnDisable() {
   if (world_) world_->RemoveCollider(*this);
 }
 
+void Collider::OnDestroy() {
+  if (Physics* physics = Physics::Current()) physics->World().ForgetIgnored(*this);
+}
+
 void Collider::ShapeChanged() {
   if (world_) world_->ColliderChanged(*this);
 }

@@ -45,6 +45,7 @@ class Collider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   /// Tells the world that the shape's numbers changed.
   void ShapeChanged();
 
@@ -55,6 +56,7 @@ class Collider : public Component {
   bool isTrigger_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
+  int ignoredPairs_ = 0;  // pairs ignored with this one: none spares the search on destruction
   PhysicsWorld* world_ = nullptr;
   detail::ColliderSlot* slot_ = nullptr;
 };

@@ -284,7 +284,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     const auto* b = reinterpret_cast<const ColliderSlot*>(fb->GetUserData().pointer);
     if (!a || !b) return true;
     if (!Meets(a->layer, b->layer)) return false;
-    return ignored.empty() || !ignored.contains(PairKey(a->id, b->id));
+    return ignored.empty() || !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -735,7 +735,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
           if (c == &s || (c->sensing && c->id < s.id)) continue;
           if (s.owner && s.owner == c->owner) continue;
           if (!s.trigger && !c->trigger && s.fixture && c->fixture && (Dynamic(s) || Dynamic(*c))) continue;
-          if (!ignored.empty() && ignored.contains(PairKey(s.id, c->id))) continue;
+          if (!ignored.empty() && ignored.contains(PairKey(s.component->Slot(), c->component->Slot())))
+            continue;
           if (!b2TestOverlap(&s.WorldShape(), 0, &c->WorldShape(), 0, identity, identity)) continue;
           Pair& pair = FindOrAddPair(&s, c);
           if (pair.overlapStamp + 1 != stamp || !pair.present) {
@@ -1195,18 +1196,26 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-  if (!a.slot_ || !b.slot_ || &a == &b) return;
-  const uint64_t key = PairKey(a.slot_->id, b.slot_->id);
-  if (ignore)
-    impl_->ignored.insert(key);
-  else
-    impl_->ignored.erase(key);
+  if (&a == &b) return;
+  // Kept by the colliders themselves, not their place in the world, so that it holds while one is off.
+  const uint64_t key = PairKey(a.Slot(), b.Slot());
+  if (ignore ? impl_->ignored.insert(key).second : impl_->ignored.erase(key) > 0) {
+    a.ignoredPairs_ += ignore ? 1 : -1;
+    b.ignoredPairs_ += ignore ? 1 : -1;
+  }
   for (Collider* collider : {&a, &b})
-    if (collider->slot_->fixture) collider->slot_->fixture->Refilter();
+    if (collider->slot_ && collider->slot_->fixture) collider->slot_->fixture->Refilter();
 }
 
 bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
-  return a.slot_ && b.slot_ && impl_->ignored.contains(PairKey(a.slot_->id, b.slot_->id));
+  return impl_->ignored.contains(PairKey(a.Slot(), b.Slot()));
+}
+
+void PhysicsWorld::ForgetIgnored(const Collider& collider) {
+  if (collider.ignoredPairs_ <= 0) return;
+  const uint64_t slot = collider.Slot();
+  std::erase_if(impl_->ignored,
+                [slot](uint64_t key) { return (key >> 32) == slot || (key & 0xffffffffu) == slot; });
 }
 
 void PhysicsWorld::SetLayerMask(int layer, uint32_t mask) {

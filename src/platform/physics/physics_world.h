@@ -49,6 +49,8 @@ class PhysicsWorld {
 
   void IgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnored(const Collider& a, const Collider& b) const;
+  /// Drops the ignored pairs of a collider that is destroyed, whose handle slot will serve another.
+  void ForgetIgnored(const Collider& collider);
   void SetLayerMask(int layer, uint32_t mask);
   uint32_t LayerMask(int layer) const;
   Vec2 Gravity() const;

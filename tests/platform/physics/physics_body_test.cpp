@@ -28,8 +28,9 @@ TEST_F(PhysicsBody, MovedBodyKeepsItsVelocityAndTheStepDoesNotUndoTheMove) {
 }
 
 TEST_F(PhysicsBody, LayerMatrixAndIgnoredPairsLetACrateThrough) {
-  enum class Setup { Meets, LayersApart, Ignored, IgnoredThenRestored };
-  for (const Setup setup : {Setup::Meets, Setup::LayersApart, Setup::Ignored, Setup::IgnoredThenRestored}) {
+  enum class Setup { Meets, LayersApart, Ignored, IgnoredThenRestored, IgnoredWhileOff };
+  for (const Setup setup : {Setup::Meets, Setup::LayersApart, Setup::Ignored, Setup::IgnoredThenRestored,
+                            Setup::IgnoredWhileOff}) {
     Reset();
     Node* ground = MakeBox("Ground", {0, -0.5f}, {20, 1}, std::nullopt, 0, nullptr, kGround);
     Node* crate = MakeBox("Crate", {0, 2}, {1, 1}, BodyType::Dynamic, 0, nullptr, kCrate);
@@ -37,10 +38,16 @@ TEST_F(PhysicsBody, LayerMatrixAndIgnoredPairsLetACrateThrough) {
       Physics::SetLayerCollision(kCrate, kGround, false);
       EXPECT_FALSE(Physics::GetLayerCollision(kGround, kCrate)) << "the matrix is kept symmetric";
     }
-    if (setup != Setup::Meets && setup != Setup::LayersApart)
+    if (setup == Setup::Ignored || setup == Setup::IgnoredThenRestored)
       Physics::IgnoreCollision(*ground->GetComponent<Collider>(), *crate->GetComponent<Collider>());
     if (setup == Setup::IgnoredThenRestored)
       Physics::IgnoreCollision(*ground->GetComponent<Collider>(), *crate->GetComponent<Collider>(), false);
+    if (setup == Setup::IgnoredWhileOff) {
+      // Ignored while switched off, as a rider's box is when it gets off its carrier.
+      crate->GetComponent<Collider>()->SetEnabled(false);
+      Physics::IgnoreCollision(*ground->GetComponent<Collider>(), *crate->GetComponent<Collider>());
+      crate->GetComponent<Collider>()->SetEnabled(true);
+    }
     Frames(90);
     const bool rests = setup == Setup::Meets || setup == Setup::IgnoredThenRestored;
     if (rests)
