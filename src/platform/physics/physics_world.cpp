@@ -273,7 +273,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   uint32_t nextId = 1;
   uint64_t stamp = 0;
   float stepTime = 0;
-  bool inStep = false;
 
   // --- Layers and filters ---
 
@@ -1062,9 +1061,7 @@ void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   m.Sync();
   m.stepTime = dt;
-  m.inStep = true;
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  m.inStep = false;
   for (auto& body : m.bodies)
     if (body->component->body_) m.WriteBack(*body, false);
   // Bodies nested under bodies written after them; each round settles one more level.

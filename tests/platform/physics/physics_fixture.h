@@ -52,7 +52,7 @@ class Listener final : public Component {
   void OnTriggerExit(Collider& other) override { heard.push_back("exit:" + other.GetNode().Name()); }
 };
 
-/// An engine with the physics system and the helpers that build scenes in code.
+/// An engine with the physics system, and scenes built in code.
 class PhysicsFixture : public ::testing::Test {
  protected:
   PhysicsFixture() { Reset(); }
