@@ -14,6 +14,7 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
+#include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 
@@ -26,6 +27,7 @@ void RegisterComponents() {
   RegisterParticleComponents();
   RegisterAudioComponents();
   RegisterAnimationComponents();
+  RegisterPhysicsComponents();
   RegisterUiComponents();
 
   ComponentTypes::Register<GlobalManager>("GlobalManager");

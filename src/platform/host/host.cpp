@@ -14,6 +14,7 @@
 #include "audio/audio_system.h"
 #include "graphics/display.h"
 #include "input/input.h"
+#include "physics/physics.h"
 #include "resources/prefs.h"
 #include "resources/resources.h"
 #include "scene/clock.h"
@@ -56,6 +57,8 @@ Host::Host(Options options) : options_(std::move(options)) {
     simulated_ = clock.get();
     engineOptions.clock = std::move(clock);
   }
+  // The physics comes before any collider can wake, and outlives the engine, whose teardown removes them.
+  physics_ = std::make_unique<Physics>();
   engine_ = std::make_unique<Engine>(std::move(engineOptions));
   if (!options_.dataFolder.empty()) Resources::SetDataFolder(options_.dataFolder);
   Resources::Install(*engine_);
@@ -95,6 +98,7 @@ Host::Host(Options options) : options_(std::move(options)) {
   engine_->AddSystem(*input_);
   events_ = std::make_unique<EventSystem>(*engine_);
   engine_->AddSystem(*audio_);
+  engine_->AddSystem(*physics_);
   AnimationSystem::Install(*engine_);
   engine_->AddSystem(*display_);
 
@@ -115,6 +119,7 @@ Host::~Host() {
   audio_.reset();
   display_.reset();
   engine_.reset();
+  physics_.reset();
 }
 
 EngineSystem& Host::Adopt(std::unique_ptr<EngineSystem> system) {

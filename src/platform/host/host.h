@@ -15,6 +15,7 @@ class Engine;
 class EngineSystem;
 class EventSystem;
 class Input;
+class Physics;
 class SimulatedClock;
 
 /// The program around the game: it owns the engine and its systems and runs the frame loop, in a
@@ -53,6 +54,7 @@ class Host {
   EventSystem& GetEvents() { return *events_; }
   Display& GetDisplay() { return *display_; }
   AudioSystem& GetAudio() { return *audio_; }
+  Physics& GetPhysics() { return *physics_; }
   const Options& GetOptions() const { return options_; }
 
   /// Takes another system into the frame loop, after those already there, until the host goes.
@@ -76,6 +78,7 @@ class Host {
 
   Options options_;
   SimulatedClock* simulated_ = nullptr;  // owned by the engine; null on the real clock
+  std::unique_ptr<Physics> physics_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<AudioSystem> audio_;
