@@ -57,7 +57,8 @@ class Component : public Object {
  protected:
   friend class Engine;
   friend class Node;
-  friend class PhysicsWorld;  // delivers contacts and triggers
+  friend class ComponentTypes;  // reads which steps a type overrides
+  friend class PhysicsWorld;    // delivers contacts and triggers
 
   /// Creation: inside the call that adds, clones or first shows the component.
   virtual void Awake() {}

@@ -69,7 +69,11 @@ int Depth(const Node& node) {
 
 }  // namespace
 
+// The lists of the frame steps, one bit of FramePhase each.
+enum PhaseList { kFixedList = 0, kUpdateList = 1, kLateList = 2, kGuiList = 3, kPhaseLists = 4 };
+
 struct Engine::Impl {
+  std::vector<Component*> phaseLists[kPhaseLists];  // in creation order, like live_
   std::vector<std::unique_ptr<Node>> nodes;
   std::vector<std::unique_ptr<Object>> graveyard;  // retired, freed between frames
   std::vector<Ref<Component>> pendingStarts;
@@ -156,10 +160,14 @@ void Engine::Guard(const Component* component, std::string_view step, const std:
   try {
     call();
   } catch (const std::exception& error) {
-    const std::string where =
-        component ? fmt::format("{} on {}", component->TypeName(), component->GetNode().Path()) : "engine";
-    Log::Fault(fmt::format("{} in {}: {}", where, step, error.what()));
+    ReportFault(component, step, error);
   }
+}
+
+void Engine::ReportFault(const Component* component, std::string_view step, const std::exception& error) {
+  const std::string where =
+      component ? fmt::format("{} on {}", component->TypeName(), component->GetNode().Path()) : "engine";
+  Log::Fault(fmt::format("{} in {}: {}", where, step, error.what()));
 }
 
 // The frame ---------------------------------------------------------------------------------------
@@ -190,24 +198,41 @@ void Engine::Frame() {
       impl.fixedAccumulator = 0;
       break;
     }
-    ForEachLive([&](Component& c) { Guard(&c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunPhase(kFixedList, &Component::FixedUpdate, "FixedUpdate");
     for (EngineSystem* system : impl.systems) system->FixedStep(Time::kFixedStep);
     RunPendingStarts();
   }
 
   RunPendingStarts();
-  ForEachLive([&](Component& c) { Guard(&c, "Update", [&] { c.Update(); }); });
+  RunPhase(kUpdateList, &Component::Update, "Update");
   ResumeRoutines(false);
   RunInvocations();
   for (EngineSystem* system : impl.systems) system->Animate(Time::delta_);
-  ForEachLive([&](Component& c) { Guard(&c, "LateUpdate", [&] { c.LateUpdate(); }); });
-  ForEachLive([&](Component& c) { Guard(&c, "OnGui", [&] { c.OnGui(); }); });
+  RunPhase(kLateList, &Component::LateUpdate, "LateUpdate");
+  RunPhase(kGuiList, &Component::OnGui, "OnGui");
   for (EngineSystem* system : impl.systems) system->Draw();
   ResumeRoutines(true);
   RunDestruction();
   SwapSceneIfDue();
   for (EngineSystem* system : impl.systems) system->EndFrame();
   FreeBetweenFrames();
+}
+
+void Engine::RunPhase(int list, void (Component::*step)(), std::string_view name) {
+  // The hot path of the loop: no std::function, and only components whose type has this step.
+  const std::vector<Component*>& components = impl_->phaseLists[list];
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components[i];
+    if (!component->Alive() || !component->started_ || !component->enabled_ ||
+        !component->node_->activeInHierarchy_)
+      continue;
+    try {
+      (component->*step)();
+    } catch (const std::exception& error) {
+      ReportFault(component, name, error);
+    }
+  }
 }
 
 void Engine::ForEachLive(const std::function<void(Component&)>& step) {
@@ -352,6 +377,9 @@ void Engine::Wake(Component& component) {
     component.awoken_ = true;
     component.order_ = impl_->nextOrder++;
     live_.push_back(&component);
+    const uint8_t phases = component.type_ ? component.type_->phases : kAllFramePhases;
+    for (int list = 0; list < kPhaseLists; ++list)
+      if (phases & (1 << list)) impl_->phaseLists[list].push_back(&component);
     Guard(&component, "Awake", [&] { component.Awake(); });
   }
   if (component.Alive() && component.enabled_ && !component.enableCalled_ &&
@@ -453,6 +481,7 @@ void Engine::RunDestruction() {
 
 void Engine::FreeBetweenFrames() {
   std::erase_if(live_, [](Component* c) { return !c->Alive(); });
+  for (auto& list : impl_->phaseLists) std::erase_if(list, [](Component* c) { return !c->Alive(); });
   // Freeing may retire more objects (a template's prototype), which land in a fresh graveyard.
   while (!impl_->graveyard.empty()) std::exchange(impl_->graveyard, {}).clear();
   std::erase_if(impl_->routines, [](const auto& entry) { return entry->Finished(); });

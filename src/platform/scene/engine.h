@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,6 +147,8 @@ class Engine {
 
   Node* Instantiate(const Node& original, Vec3 position, Quat rotation, Node* parent, bool place);
   void ForEachLive(const std::function<void(Component&)>& step);
+  void RunPhase(int list, void (Component::*step)(), std::string_view name);
+  static void ReportFault(const Component* component, std::string_view step, const std::exception& error);
   void RunPendingStarts();
   void WakeTree(Node& root);
   void Wake(Component& component);

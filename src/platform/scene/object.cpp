@@ -11,19 +11,6 @@
 #include "scene/ref.h"
 
 namespace holdout {
-namespace {
-
-// Slot 0 is never handed out, so a zeroed handle can never match a live object.
-std::vector<uint32_t>& Generations() {
-  static std::vector<uint32_t> generations{1};
-  return generations;
-}
-std::vector<uint32_t>& FreeSlots() {
-  static std::vector<uint32_t> slots;
-  return slots;
-}
-
-}  // namespace
 
 Object::Object() { ObjectTable::Register(*this); }
 
@@ -32,16 +19,9 @@ Object::~Object() {
   ObjectTable::Release(slot_);
 }
 
-bool Object::Alive() const { return ObjectTable::Generation(slot_) == generation_; }
-
-uint32_t ObjectTable::Generation(uint32_t slot) {
-  const auto& generations = Generations();
-  return slot < generations.size() ? generations[slot] : 0;
-}
-
 void ObjectTable::Register(Object& object) {
-  auto& generations = Generations();
-  auto& free = FreeSlots();
+  auto& generations = generations_;
+  auto& free = freeSlots_;
   if (free.empty()) {
     object.slot_ = static_cast<uint32_t>(generations.size());
     generations.push_back(1);
@@ -53,11 +33,11 @@ void ObjectTable::Register(Object& object) {
 }
 
 void ObjectTable::Retire(Object& object) {
-  if (object.Alive()) ++Generations()[object.slot_];
+  if (object.Alive()) ++generations_[object.slot_];
 }
 
 void ObjectTable::Release(uint32_t slot) {
-  if (slot != 0) FreeSlots().push_back(slot);
+  if (slot != 0) freeSlots_.push_back(slot);
 }
 
 void ThrowMissingReference(const char* type) {

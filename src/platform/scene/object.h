@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace holdout {
 
@@ -14,7 +15,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   /// False once destruction has taken effect (at the end of the frame, or at once when immediate).
-  bool Alive() const;
+  inline bool Alive() const;
   /// Set by Destroy while the object still answers until the end of the frame.
   bool DestroyPending() const { return destroyPending_; }
 
@@ -33,7 +34,7 @@ class Object {
 /// The generation table behind every handle. One for the process; the main thread alone touches it.
 class ObjectTable {
  public:
-  static uint32_t Generation(uint32_t slot);
+  static uint32_t Generation(uint32_t slot) { return slot < generations_.size() ? generations_[slot] : 0; }
   /// Makes every handle to the object read as empty. Its slot is reused only after Release.
   static void Retire(Object& object);
   /// Gives the slot back; called when the object's memory is freed.
@@ -42,6 +43,12 @@ class ObjectTable {
  private:
   friend class Object;
   static void Register(Object& object);
+
+  // Slot 0 is never handed out, so a zeroed handle can never match a live object.
+  static inline std::vector<uint32_t> generations_{1};
+  static inline std::vector<uint32_t> freeSlots_;
 };
+
+bool Object::Alive() const { return ObjectTable::Generation(slot_) == generation_; }
 
 }  // namespace holdout

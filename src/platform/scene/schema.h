@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,10 @@ struct EventInfo {
   std::function<void(Component&, int argument, bool hasArgument)> call;
 };
 
+/// The per-frame steps a component type may override, as bits.
+enum FramePhase : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kGuiPhase = 8 };
+inline constexpr uint8_t kAllFramePhases = kFixedPhase | kUpdatePhase | kLatePhase | kGuiPhase;
+
 /// A registered component type: its content name, how to make one, its fields and events.
 struct TypeInfo {
   std::string name;
@@ -58,6 +63,8 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<EventInfo> events;
+  /// The frame steps the type overrides; the loop calls only those (see FramePhase).
+  uint8_t phases = kAllFramePhases;
 
   const FieldInfo* FindField(std::string_view field) const;
   const EventInfo* FindEvent(std::string_view event) const;
@@ -119,6 +126,7 @@ class ComponentTypes {
   static const TypeInfo& Register(std::string name) {
     TypeInfo* info = Add(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(new C()); });
     if (!info) return *Find(typeid(C));
+    info->phases = PhasesOf<C>();
     Schema<C> schema(*info);
     C::Describe(schema);
     return *info;
@@ -127,6 +135,44 @@ class ComponentTypes {
   static const TypeInfo* Find(std::type_index type);
 
  private:
+  // A step that C does not override names the base's own, protected member; an override of C's own
+  // cannot be named from here at all. Either way the answer is known at compile time.
+  // A step that C does not override names the base's own member, which this friend of the base may
+  // name; an override of C's own cannot be named from here at all. Both are known at compile time.
+  template <class C>
+  static constexpr bool OverridesFixedUpdate() {
+    if constexpr (requires { &C::FixedUpdate; })
+      return !std::is_same_v<decltype(&C::FixedUpdate), void (Component::*)()>;
+    else
+      return true;
+  }
+  template <class C>
+  static constexpr bool OverridesUpdate() {
+    if constexpr (requires { &C::Update; })
+      return !std::is_same_v<decltype(&C::Update), void (Component::*)()>;
+    else
+      return true;
+  }
+  template <class C>
+  static constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &C::LateUpdate; })
+      return !std::is_same_v<decltype(&C::LateUpdate), void (Component::*)()>;
+    else
+      return true;
+  }
+  template <class C>
+  static constexpr bool OverridesOnGui() {
+    if constexpr (requires { &C::OnGui; })
+      return !std::is_same_v<decltype(&C::OnGui), void (Component::*)()>;
+    else
+      return true;
+  }
+  template <class C>
+  static constexpr uint8_t PhasesOf() {
+    return (OverridesFixedUpdate<C>() ? kFixedPhase : 0) | (OverridesUpdate<C>() ? kUpdatePhase : 0) |
+           (OverridesLateUpdate<C>() ? kLatePhase : 0) | (OverridesOnGui<C>() ? kGuiPhase : 0);
+  }
+
   static TypeInfo* Add(std::string name, std::type_index type,
                        std::function<std::unique_ptr<Component>()> create);
 };
