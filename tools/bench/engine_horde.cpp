@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "animation/animation_clip.h"
+#include "animation/animation_components.h"
 #include "animation/animation_system.h"
 #include "animation/animator.h"
 #include "animation/animator_controller.h"
+#include "graphics/graphics.h"
 #include "graphics/sprite_renderer.h"
 
 #include "physics/box_collider.h"
@@ -140,6 +142,10 @@ class Horde {
     engine_ = std::make_unique<Engine>(Engine::Options{.clock = std::move(clock)});
     engine_->AddSystem(physics_);
     AnimationSystem::Install(*engine_);
+    // As in the game: registered types tell the loop which steps they have.
+    RegisterGraphicsComponents();
+    RegisterPhysicsComponents();
+    RegisterAnimationComponents();
     walk_ = WalkController();
     Random::InitState(1);
     Log::ResetFaultCount();

@@ -158,8 +158,8 @@ struct ColliderSlot {
   b2Body* ownBody = nullptr;
   Affine local;  // the shape's place in its body when it was last measured
   bool localValid = false;
-  uint32_t localVersion = 0;
-  uint32_t ownerVersion = 0;
+  uint64_t localVersion = 0;
+  uint64_t ownerVersion = 0;
   int steadySteps = 0;
   bool animated = false;
   bool sensing = false;  // checked for overlaps by the world itself
@@ -167,7 +167,7 @@ struct ColliderSlot {
 
   // For queries: the shape in world space.
   bool worldValid = false;
-  uint32_t worldVersion = 0;
+  uint64_t worldVersion = 0;
   bool empty = true;
   b2PolygonShape polygon;
   b2CircleShape circle;
@@ -183,7 +183,7 @@ struct ColliderSlot {
 struct BodySlot {
   Rigidbody* component = nullptr;
   uint32_t id = 0;
-  uint32_t syncedVersion = 0;
+  uint64_t syncedVersion = 0;
   b2Vec2 position{0, 0};  // as last taken from or written to the node
   float angle = 0;
   bool massDirty = true;
@@ -889,7 +889,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     const uint64_t now = Node::AnyTransformVersion();
     if (list.validated && list.validatedAt == now) return list;
     for (LayerEntry& entry : list.entries) {
-      const uint32_t version = entry.node->TransformVersion();
+      const uint64_t version = entry.node->TransformVersion();
       if (entry.valid && version == entry.version) continue;
       ColliderSlot& slot = *entry.slot;
       EnsureWorld(slot);

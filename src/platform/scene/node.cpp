@@ -16,15 +16,14 @@ Vec3 SafeInverse(Vec3 scale) {
 
 }  // namespace
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+Node::Node(std::string name) : name_(std::move(name)), stamp_(++anyTransformVersion_) {}
 
 Node::~Node() = default;
 
 void Node::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  ++transformVersion_;
-  ++anyTransformVersion_;
+  stamp_ = ++anyTransformVersion_;
 }
 
 std::string Node::Path() const {
@@ -193,14 +192,14 @@ Vec3 Node::Up() const { return Rotation() * Vec3(0, 1, 0); }
 Vec3 Node::Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
 const Mat4& Node::LocalToWorld() const {
-  if (worldDirty_) {
+  if (const uint64_t version = TransformVersion(); version != worldVersion_) {
     Mat4 local = glm::mat4_cast(localRotation_);
     local[0] *= localScale_.x;
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = Vec4(localPosition_, 1);
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-    worldDirty_ = false;
+    worldVersion_ = version;
   }
   return localToWorld_;
 }
@@ -219,12 +218,7 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() 
 Vec3 Node::TransformDirection(Vec3 local) const { return Rotation() * local; }
 Vec3 Node::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
 
-void Node::MarkTransformDirty() {
-  ++transformVersion_;
-  ++anyTransformVersion_;
-  worldDirty_ = true;
-  for (Node* child : children_) child->MarkTransformDirty();
-}
+void Node::MarkTransformDirty() { stamp_ = ++anyTransformVersion_; }
 
 Component* Node::AddComponent(std::string_view typeName) {
   const TypeInfo* type = ComponentTypes::Find(typeName);

@@ -83,7 +83,14 @@ class Node final : public Object {
   Vec3 TransformDirection(Vec3 local) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
   /// Changes whenever this node's world transform or layer may have changed; the physics watches it.
-  uint32_t TransformVersion() const { return transformVersion_; }
+  /// A change stamps only the node itself, and the version is the newest stamp up to the root, so that
+  /// moving a node costs the same however much hangs below it.
+  uint64_t TransformVersion() const {
+    uint64_t version = stamp_;
+    for (const Node* node = parent_; node; node = node->parent_)
+      version = version > node->stamp_ ? version : node->stamp_;
+    return version;
+  }
   /// Changes whenever any node's version does, so that a query can tell at a glance that nothing moved.
   static uint64_t AnyTransformVersion() { return anyTransformVersion_; }
 
@@ -156,8 +163,8 @@ class Node final : public Object {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 localToWorld_{1.0f};
-  mutable bool worldDirty_ = true;
-  uint32_t transformVersion_ = 0;
+  mutable uint64_t worldVersion_ = 0;  // the version localToWorld_ was made at
+  uint64_t stamp_ = 0;
   static inline uint64_t anyTransformVersion_ = 0;
   size_t storeIndex_ = 0;  // place in the engine's store of nodes
 };
