@@ -6,6 +6,9 @@
 #include "data/replay_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/level_loading.h"
+#include "flow/level_loading_view.h"
+#include "flow/loading_blood_par.h"
 #include "framework/framework_components.h"
 #include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
@@ -13,6 +16,8 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
+#include "menus/resource_loading.h"
+#include "menus/ui_manager.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 
@@ -35,6 +40,11 @@ void RegisterComponents() {
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
+  ComponentTypes::Register<LevelLoading>("LevelLoading");
+  ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
+  ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
+  ComponentTypes::Register<UIManager>("UIManager");
+  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   RegisterFrameworkComponents();
 }
 

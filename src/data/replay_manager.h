@@ -14,6 +14,9 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
  public:
   static void Describe(Schema<ReplayManager>& schema);
 
+  /// Makes the recorder ready for the chosen level; the recording itself comes with the level run.
+  void Init() {}
+
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};
 };
