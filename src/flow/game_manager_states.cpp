@@ -37,6 +37,8 @@ void GameManager::MainSceneState::ShowTitle() {
 
 void GameManager::MainSceneState::DoBeforeEntering() {
   GameDataManager* data = GameDataManager::Instance();
+  // Back from a level that never started, nothing else would open a screen.
+  if (fsm->PreState() == StateID::S_LoadingScene) hasSet = false;
   if (!UIManager::Instance()) return;  // the main scene is still loading: the frame step shows the title
   if (!data->GetNeedStartBeignnerLevel()) {
     ShowTitle();

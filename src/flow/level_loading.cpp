@@ -49,6 +49,8 @@ void LevelLoading::SetProcess(float value) {
 }
 
 void LevelLoading::Abandon(const char* what) {
+  if (abandoned) return;
+  abandoned = true;
   const GameDataManager* data = GameDataManager::Instance();
   Log::Error(std::string("level ") + std::to_string(data ? data->currChooseLevel : 0) + ": its " + what +
              " did not load; back to the main scene");
@@ -63,6 +65,7 @@ void LevelLoading::Start() {
 }
 
 void LevelLoading::Update() {
+  if (abandoned) return;  // the main scene is on its way
   GameResourcesManager* resources = GameResourcesManager::Instance();
   if (!hasStart) {
     hasStart = true;

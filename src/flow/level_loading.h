@@ -72,6 +72,7 @@ class LevelLoading final : public MenuBase {
   void Abandon(const char* what);
 
   float shownProcess = 0;  // the bar's, kept here too for a scene without one
+  bool abandoned = false;
 };
 
 }  // namespace holdout

@@ -52,7 +52,8 @@ class GameRun {
     DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
     Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
-    previous_ = Log::SetSink([this](Log::Level, std::string_view line) {
+    previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors_.emplace_back(line);
       if (line.find("enter to state ") != line.npos)
         entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
     });
@@ -81,11 +82,13 @@ class GameRun {
   }
   int SceneIndex() { return GetEngine().ActiveScene().Index(); }
   const std::vector<std::string>& Entered() const { return entered_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
 
  private:
   Host host_;
   Log::Sink previous_;
   std::vector<std::string> entered_;
+  std::vector<std::string> errors_;
 };
 
 // The boot does one step a frame, each moving the bar on by a ninth; the last fills it, shows the
@@ -176,6 +179,25 @@ TEST(GameFlow, LoadingBarGrowsByTheSharesOfItsStages) {
   for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(bases[i], expected[i], 1e-6f) << "stage " << i;
   EXPECT_EQ(run.State(), StateID::S_BeforGaming);
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A level whose survivor cannot load says so in the log and goes back to the title, with the flow in
+// the main scene again, so that the shop can start a level later.
+TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
+  GameRun run(FreshFolder("flow_abandon"));
+  const std::string survivor = GameResourcesManager::survivorName;
+  GameResourcesManager::survivorName = "Nobody";
+  ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 1; }));
+  const bool back =
+      run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; });
+  GameResourcesManager::survivorName = survivor;
+  ASSERT_TRUE(back);
+  run.Frames(2);
+  EXPECT_NE(run.GetEngine().FindRoot("Title"), nullptr);
+  ASSERT_FALSE(run.Errors().empty());
+  EXPECT_NE(run.Errors().back().find("survivor"), std::string::npos) << run.Errors().back();
+  GameManager::GetInstance()->ChangeScene(SceneIndex::LoadingScene);
+  EXPECT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_BeforGaming; }));
 }
 
 // Round after round through the three scenes leaves one of each app-wide manager and one set of
