@@ -4,8 +4,10 @@
 #include "audio/audio_components.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -20,6 +22,7 @@
 #include "menus/ui_manager.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 
@@ -44,6 +47,9 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<UIManager>("UIManager");
+  ComponentTypes::Register<EnemyManager>("EnemyManager");
+  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
+  ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   RegisterFrameworkComponents();
 }

@@ -2,13 +2,18 @@
 
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "data/vey_recorder.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/audio_name.h"
+#include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "menus/ui_manager.h"
 #include "scene/time.h"
 #include "text.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 namespace {
@@ -95,11 +100,30 @@ void GameManager::BeforGamingState::DoBeforeEntering() {
 
 void GameManager::BeforGamingState::DoUpdate() {
   target->gameTime += Time::DeltaTime();
-  // The game scene's managers appear once it has activated; the enemy registry and the survivors
-  // follow with the level run.
+  ReplayManager* replay = ReplayManager::Instance();
+  if (!replay->IsStartPlay()) {
+    replay->StartPlay();
+    const GlobalManager* global = GlobalManager::Instance();
+    if (!global->IsReplay)
+      VeyRecorder::LevelInfoEvent(GameDataManager::Instance()->currChooseLevel, LevelStatus::LevelState_start,
+                                  0, 0, 0, 0, 0, static_cast<int>(global->f_FPS), "");
+  }
+  // The game scene's managers appear once it has activated.
   GameSceneManager* scene = GameSceneManager::Instance();
   if (!scene) return;
   scene->Init();
+  EnemyManager* enemies = EnemyManager::Instance();
+  if (!enemies) return;
+  if (!enemies->isInit) enemies->Init();
+  SurvivorMananger* survivors = SurvivorMananger::Instance();
+  if (!survivors) return;
+  if (!survivors->isInit) survivors->Init();
+  const LevelData* level = GameDataManager::Instance()->CurrLevelData();
+  const float lead = level ? level->TimeBeforeStart : 0;
+  if (target->gameTime >= lead) {
+    target->gameBaseTime += lead;
+    fsm->PerformTransition(Transition::S_GameSceneInitComplete);
+  }
 }
 
 GameManager::GamingState::GamingState(GameManager* owner) : target(owner) { stateID = StateID::S_Gaming; }
@@ -133,7 +157,11 @@ GameManager::SettlementState::SettlementState(GameManager* owner) : target(owner
   stateID = StateID::S_Settlement;
 }
 
-void GameManager::SettlementState::DoBeforeEntering() { Entered("SettlementState"); }
+void GameManager::SettlementState::DoBeforeEntering() {
+  Entered("SettlementState");
+  if (SurvivorMananger* survivors = SurvivorMananger::Instance()) survivors->UpdateMinHP();
+  if (GameUIManager* hud = GameUIManager::Instance()) hud->OnSettlementEnter();
+}
 
 void GameManager::SettlementState::CheckBackToMain() {
   fsm->PerformTransition(Transition::S_BackToMainScene);

@@ -142,6 +142,15 @@ TEST(GameFlow, FirstLaunchPlaysLevelOneAndTheNextShowsTheTitle) {
     EXPECT_TRUE(scene->isInit);
     EXPECT_FALSE(scene->GetNode().Children().empty()) << "the level is mounted";
     EXPECT_TRUE(GameManager::GetInstance()->HasReturnFormGameScene);
+    EXPECT_TRUE(ReplayManager::GetInstance()->IsStartPlay());
+
+    // The level's lead-in counts from the game scene's activation.
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 200));
+    const float lead = data->CurrLevelData()->TimeBeforeStart;
+    EXPECT_GE(GameManager::GetInstance()->GameTime(), lead);
+    EXPECT_LT(GameManager::GetInstance()->GameTime(), lead + 0.05f);
+    EXPECT_FLOAT_EQ(GameManager::GetInstance()->gameBaseTime, lead);
+    EXPECT_EQ(run.Entered().back(), "GamingState");
     EXPECT_EQ(Log::FaultCount(), 0);
   }
   GameRun again(user);
