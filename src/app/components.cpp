@@ -4,9 +4,13 @@
 #include "audio/audio_components.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
-#include "flow/game_ui_manager.h"
+#include "flow/hud/game_ui_manager.h"
+#include "flow/level_loading.h"
+#include "flow/level_loading_view.h"
+#include "flow/loading_blood_par.h"
 #include "framework/framework_components.h"
 #include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
@@ -14,9 +18,12 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
+#include "menus/resource_loading.h"
+#include "menus/ui_manager.h"
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 
@@ -38,7 +45,14 @@ void RegisterComponents() {
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
+  ComponentTypes::Register<LevelLoading>("LevelLoading");
+  ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
+  ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
+  ComponentTypes::Register<UIManager>("UIManager");
+  ComponentTypes::Register<EnemyManager>("EnemyManager");
+  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
+  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   RegisterFrameworkComponents();
 }
 

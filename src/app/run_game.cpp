@@ -11,6 +11,7 @@
 #include "app/components.h"
 #include "app/options.h"
 #include "app/scene_list.h"
+#include "data/data_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
 #include "input/input_script.h"
@@ -57,9 +58,12 @@ int RunGame(const Options& options) {
                             .screenshotFolder = options.screenshotFolder});
     if (script) script->QueueOn(host.GetInput());
     RegisterComponents();
+    DataManager::SetFolders({.readOnly = options.dataFolder, .perUser = options.userFolder});
     Engine& engine = host.GetEngine();
     if (engine.SceneCount() > 0) engine.LoadScene(0);
     host.Run();
+    // A start that could not read its data ends with the reason already written and a failure code.
+    if (engine.ExitCode() != 0) return engine.ExitCode();
   } catch (const DisplayError& failure) {
     std::cerr << "holdout: " << failure.what() << '\n';
     return 1;

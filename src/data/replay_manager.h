@@ -14,8 +14,17 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
  public:
   static void Describe(Schema<ReplayManager>& schema);
 
+  /// Makes the recorder ready for the chosen level; the recording itself comes with the level run.
+  void Init() { isStartPlay = false; }
+  /// Whether this level's recording has begun.
+  bool IsStartPlay() const { return isStartPlay; }
+  void StartPlay() { isStartPlay = true; }
+
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};
+
+ private:
+  bool isStartPlay = false;
 };
 
 }  // namespace holdout

@@ -15,6 +15,11 @@ class GameSceneManager final : public Component, public SceneInstance<GameSceneM
   static constexpr MissingInstanceLog kMissingLog = MissingInstanceLog::Warning;
   static void Describe(Schema<GameSceneManager>& schema);
 
+  /// Mounts the preloaded level under this node at the world origin, once per game scene.
+  void Init();
+
+  bool isInit = false;
+
  protected:
   void Awake() override { RegisterInstance(this); }
 };

@@ -74,8 +74,10 @@ Node* GameResourcesManager::GetSurvivorGo() {
 std::map<int, std::shared_ptr<ResourceRequest>> GameResourcesManager::RequestEnemyLoad(
     const std::vector<int>& typeList) {
   std::map<int, std::shared_ptr<ResourceRequest>> requests;
+  // Special spawns (below 0) and timed spawners (above 100) are made by code, from no template.
+  constexpr int kLastTemplateKind = 100;
   for (const int type : typeList)
-    if (!enemyPrefabs.contains(type - 1))
+    if (type > 0 && type <= kLastTemplateKind && !enemyPrefabs.contains(type - 1))
       requests[type] = Resources::LoadAsync<Template>("Enemy/" + KindName<EnemyType>(type));
   return requests;
 }

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <random>
 
-#include "flow/game_ui_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "graphics/camera.h"
 #include "input/input.h"
 #include "platform/crypto.h"

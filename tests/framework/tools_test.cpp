@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "flow/game_ui_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "graphics/camera.h"
 #include "support/sim_engine.h"
 

@@ -9,6 +9,10 @@ work=$(mktemp -d)
 trap 'kill "$game" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null
 
+# A returning player, so that the title opens rather than the first level.
+mkdir -p "$work/user"
+echo '{"NeedStartBeginnerLevel": false}' >"$work/user/UserData.json"
+
 # The same first picture headless, at the same size.
 "$holdout" --headless --frames 30 --screenshot-every 30 --screenshots "$work/headless" --user "$work/user" 2>/dev/null
 headless=$work/headless/000030.png

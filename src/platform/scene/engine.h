@@ -80,9 +80,13 @@ class Engine {
   void Frame();
   /// Frames run so far.
   uint64_t FrameCount() const;
-  /// Asks the host to stop after this frame.
-  void Quit() { quitRequested_ = true; }
+  /// Asks the host to stop after this frame; a non-zero code tells the program's caller why.
+  void Quit(int exitCode = 0) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+  }
   bool QuitRequested() const { return quitRequested_; }
+  int ExitCode() const { return exitCode_; }
   /// The application went to the background or came back; components hear it before the next frame.
   void SetApplicationPaused(bool paused);
 
@@ -169,6 +173,7 @@ class Engine {
   Scene* active_ = nullptr;
   std::vector<Component*> live_;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
 };
 
 // The handful of calls that game code makes everywhere.

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "framework/scene_instance.h"
-#include "scene/component.h"
+#include "menus/menu_base.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
 
-/// The controller of the game scene's HUD, on the HUD's interface rectangle.
-class GameUIManager final : public Component, public SceneInstance<GameUIManager> {
+/// The game scene's HUD: pause, wave bar, banners, tutorial overlays and the settlement.
+class GameUIManager final : public MenuBase, public SceneInstance<GameUIManager> {
  public:
   static constexpr const char* kInstanceName = "GameUIManager";
   static constexpr MissingInstanceLog kMissingLog = MissingInstanceLog::Silent;
-  static void Describe(Schema<GameUIManager>& schema);
+  static void Describe(Schema<GameUIManager>&) {}
+
+  /// Opens the settlement screen over the finished level.
+  void OnSettlementEnter() {}
 
  protected:
   void Awake() override { RegisterInstance(this); }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "flow/game_manager.h"
+#include "framework/fsm_state.h"
+
+namespace holdout {
+
+/// The boot has finished: on to the main scene.
+class GameManager::BeforeStartState final : public FSMState {
+ public:
+  explicit BeforeStartState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override;
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+};
+
+/// The menus and the shop; a first launch goes straight on into level 1.
+class GameManager::MainSceneState final : public FSMState {
+ public:
+  explicit MainSceneState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override;
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+  bool hasSet = false;
+
+ private:
+  void ShowTitle();
+};
+
+/// The loading scene preloads the level; it moves the flow on itself.
+class GameManager::LoadingSceneState final : public FSMState {
+ public:
+  explicit LoadingSceneState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override {}
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+};
+
+/// The level's set-up and its lead-in.
+class GameManager::BeforGamingState final : public FSMState {
+ public:
+  explicit BeforGamingState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override;
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+};
+
+/// The level's time line of waves.
+class GameManager::GamingState final : public FSMState {
+ public:
+  explicit GamingState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override;
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+};
+
+/// A moment after the win or the loss, before the settlement.
+class GameManager::GameEndState final : public FSMState {
+ public:
+  explicit GameEndState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override;
+  void DoDestroy() override {}
+
+  GameManager* target = nullptr;
+  float invkeTimer = 0;
+};
+
+/// The settlement screen is open; its buttons leave.
+class GameManager::SettlementState final : public FSMState {
+ public:
+  explicit SettlementState(GameManager* owner);
+  void DoBeforeEntering() override;
+  void DoBeforeLeaving() override {}
+  void DoUpdate() override {}
+  void DoDestroy() override {}
+  /// Back to the main scene; nothing calls it.
+  void CheckBackToMain();
+
+  GameManager* target = nullptr;
+};
+
+}  // namespace holdout

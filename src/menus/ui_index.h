@@ -1,0 +1,15 @@
+#pragma once
+
+namespace holdout {
+
+/// The screens of the main scene, by number.
+enum class UIIndex {
+  MainMenu = 1,
+  LevelSelect = 2,
+  ShopMenu = 3,
+  TestMenu = 4,
+  ResourceLoadingMenu = 5,
+  QuitConfirmMenu = 6,
+};
+
+}  // namespace holdout
