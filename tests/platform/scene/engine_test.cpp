@@ -250,3 +250,51 @@ TEST_F(EngineTest, ReparentingKeepsTheWorldTransformUnderMirroredParents) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+/// Does everything at once from inside its own routine: clones itself, re-parents, hides a node, destroys
+/// itself and changes the scene; the sanitizers watch.
+class Havoc final : public Component {
+ public:
+  static void Describe(Schema<Havoc>&) {}
+  static inline int destroyed = 0;
+  bool leader = false;  // not a declared field, so a copy is no leader
+
+ protected:
+  void Start() override {
+    if (leader) StartRoutine(Run());
+  }
+  void OnDestroy() override { ++destroyed; }
+
+ private:
+  Routine Run() {
+    Engine& engine = Engine::Get();
+    Node* copy = engine.Instantiate(GetNode());
+    co_await NextFrame();
+    Node* holder = engine.CreateNode("Holder");
+    copy->SetParent(holder);
+    holder->SetActive(false);  // stops the copy's routine before it starts
+    co_await Seconds(0);
+    engine.Destroy(&GetNode());
+    engine.LoadScene(0);
+    co_await NextFrame();
+    ADD_FAILURE() << "a destroyed owner's routine ran on";
+  }
+};
+
+TEST_F(EngineTest, LifetimeChangesFromInsideARoutineAreSafe) {
+  ComponentTypes::Register<Havoc>("Havoc");
+  engine_->SetSceneBuilder([&](std::string_view, Scene&) { return true; });
+  Havoc::destroyed = 0;
+  Node* node = engine_->CreateNode("Havoc");
+  node->AddComponent<Havoc>()->leader = true;
+  Frames(10);
+  EXPECT_EQ(Havoc::destroyed, 2) << "the original and its copy, by the scene change";
+  EXPECT_EQ(engine_->FindRoot("Holder"), nullptr);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace holdout
