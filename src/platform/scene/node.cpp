@@ -192,13 +192,17 @@ Vec3 Node::Up() const { return Rotation() * Vec3(0, 1, 0); }
 Vec3 Node::Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
 const Mat4& Node::LocalToWorld() const {
-  if (const uint64_t version = TransformVersion(); version != worldVersion_) {
+  // The parent's matrix first: it leaves the parent's version in worldVersion_, so this node's version
+  // costs one comparison instead of another walk to the root.
+  const Mat4* parentWorld = parent_ ? &parent_->LocalToWorld() : nullptr;
+  const uint64_t version = parent_ ? std::max(stamp_, parent_->worldVersion_) : stamp_;
+  if (version != worldVersion_) {
     Mat4 local = glm::mat4_cast(localRotation_);
     local[0] *= localScale_.x;
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = Vec4(localPosition_, 1);
-    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    localToWorld_ = parentWorld ? *parentWorld * local : local;
     worldVersion_ = version;
   }
   return localToWorld_;
