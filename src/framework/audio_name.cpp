@@ -11,13 +11,8 @@
 namespace holdout {
 namespace {
 
-struct Counted {
-  std::string_view name;
-  int count = 0;
-};
-
 // Every counted sound but UNUIClick, which is played by its plain key.
-constexpr std::array<Counted, 39> kCounted = {{
+constexpr std::array<AudioName::CountedSound, 39> kCounted = {{
     {AudioName::GlassBeHit, AudioName::GlassBeHitCount},
     {AudioName::BreakingGlass, AudioName::BreakingGlassCount},
     {AudioName::MissHit, AudioName::MissHitCount},
@@ -61,14 +56,16 @@ constexpr std::array<Counted, 39> kCounted = {{
 
 }  // namespace
 
+std::span<const AudioName::CountedSound> AudioName::CountedSounds() { return kCounted; }
+
 std::string AudioName::AudioTextPath() {
   return (Resources::DataFolder() / "Resources" / audioTextPathMiddlefix).string() +
          std::string(audioTextPathPostfix);
 }
 
 std::string AudioName::GetAudioByIndex(std::string_view name, int index) {
-  const auto found =
-      std::find_if(kCounted.begin(), kCounted.end(), [&](const Counted& c) { return c.name == name; });
+  const auto found = std::find_if(kCounted.begin(), kCounted.end(),
+                                  [&](const AudioName::CountedSound& c) { return c.name == name; });
   if (found == kCounted.end()) {
     Qeth_Debug::LogError(std::string(name) + " cant find");
     return "";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -174,6 +175,14 @@ class AudioName {
   static constexpr std::string_view audioTextPathPostfix = ".txt";
   /// Where the catalogue would lie among the data folder's resources; it is loaded by resource path instead.
   static std::string AudioTextPath();
+
+  /// A sound that comes in numbered variants, and how many.
+  struct CountedSound {
+    std::string_view name;
+    int count = 0;
+  };
+  /// Every counted sound that GetAudioByIndex knows (UNUIClick is played by its plain key).
+  static std::span<const CountedSound> CountedSounds();
 
   /// The key of variant `index` of a counted sound, or of a random one for -1; "" for a sound without
   /// variants.

@@ -100,48 +100,8 @@ std::vector<std::string> GameKeys() {
                                  AudioName::carSkidBrakeName,
                                  AudioName::CarStartsStopsName})
     keys.emplace_back(plain);
-  const std::pair<std::string_view, int> counted[] = {
-      {AudioName::GlassBeHit, AudioName::GlassBeHitCount},
-      {AudioName::BreakingGlass, AudioName::BreakingGlassCount},
-      {AudioName::MissHit, AudioName::MissHitCount},
-      {AudioName::WoodBeHit, AudioName::WoodBeHitCount},
-      {AudioName::MetalBeHit, AudioName::MetalBeHitCount},
-      {AudioName::EEBeHit, AudioName::EEBeHitCount},
-      {AudioName::ZombieBeHit, AudioName::ZombieBeHitCount},
-      {AudioName::ZombieCry, AudioName::ZombieCryCount},
-      {AudioName::ZombieFlow, AudioName::ZombieFlowCount},
-      {AudioName::ManCry, AudioName::ManCryCount},
-      {AudioName::SurvivorHit, AudioName::SurvivorHitCount},
-      {AudioName::SurvivorDeath, AudioName::SurvivorDeathCount},
-      {AudioName::WomanCry, AudioName::WomanCryCount},
-      {AudioName::UIClick, AudioName::UIClickCount},
-      {AudioName::Star, AudioName::StarCount},
-      {AudioName::WoodBread, AudioName::WoodBreadCount},
-      {AudioName::Freeze, AudioName::FreezeCount},
-      {AudioName::Watu, AudioName::WatuCount},
-      {AudioName::Multikill_T, AudioName::Multikill_TCount},
-      {AudioName::Multikill_CT, AudioName::Multikill_CTCount},
-      {AudioName::FIrstKill, AudioName::FIrstKillCount},
-      {AudioName::Grenadekill_T, AudioName::Grenadekill_TCount},
-      {AudioName::Grenadekill_CT, AudioName::Grenadekill_CTCount},
-      {AudioName::Headshot_CT, AudioName::Headshot_CTCount},
-      {AudioName::Headshot_T, AudioName::Headshot_TCount},
-      {AudioName::Knifekill_T, AudioName::Knifekill_TCount},
-      {AudioName::Knifekill_CT, AudioName::Knifekill_CTCount},
-      {AudioName::HeadDing, AudioName::HeadDing_Count},
-      {AudioName::AbominationAttackSlam, AudioName::AbominationAttackSlam_Count},
-      {AudioName::AbominationDamageTaken, AudioName::AbominationDamageTaken_Count},
-      {AudioName::AbominationFootstep, AudioName::AbominationFootstep_Count},
-      {AudioName::AbominationLand, AudioName::AbominationLand_Count},
-      {AudioName::ZombieWomanAttack, AudioName::ZombieWomanAttack_Count},
-      {AudioName::ZombieWomanSpawn, AudioName::ZombieWomanSpawn_Count},
-      {AudioName::ZombieAttack, AudioName::ZombieAttack_Count},
-      {AudioName::ZombieDeath, AudioName::ZombieDeath_Count},
-      {AudioName::ZombiesSpawn, AudioName::ZombiesSpawn_Count},
-      {AudioName::BlueBossBlink, AudioName::BlueBossBlink_Count},
-      {AudioName::BallBossMove, AudioName::BallBossMove_Count},
-  };
-  for (const auto& [name, count] : counted)
+
+  for (const auto& [name, count] : AudioName::CountedSounds())
     for (int i = 1; i <= count; ++i) keys.push_back(AudioName::GetAudioByIndex(name, i));
   // These two are also played by their plain keys; UNUIClick is not drawn by index.
   keys.emplace_back(AudioName::FIrstKill);
