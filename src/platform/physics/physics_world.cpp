@@ -434,9 +434,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (dragged ? node.TransformVersion() == slot.syncedVersion
                 : !body->IsAwake() || (position == slot.position && angle == slot.angle))
       return false;
+    // A body above that was written first has dragged the node along: it no longer shows the last pose.
+    const bool moved = dragged || node.TransformVersion() != slot.syncedVersion;
     const Vec3 was = node.Position();
     node.SetPosition({position.x, position.y, was.z});
-    const float from = dragged ? NodeFrame(node).angle : slot.angle;
+    const float from = moved ? NodeFrame(node).angle : slot.angle;
     if (angle != from) {
       // Under a mirrored parent a turn of the rotation turns the drawing the other way.
       const bool mirrored = node.Parent() && WorldAffine(*node.Parent()).Determinant() < 0;
@@ -977,6 +979,22 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   rb.world_ = nullptr;
   m.bodyOf.erase(&rb);
   std::erase_if(m.bodies, [slot](const auto& held) { return held.get() == slot; });
+}
+
+void PhysicsWorld::PrepareForForce(Rigidbody& rb) {
+  Impl& m = *impl_;
+  BodySlot* slot = m.BodySlotOf(&rb);
+  if (!slot || !slot->massDirty) return;
+  // The colliders join their body at the next step; until then it has no mass, and a push now would
+  // be lost. So its colliders join it now.
+  std::vector<Collider*> below;
+  rb.GetNode().GetComponentsInChildren(below);
+  for (Collider* collider : below)
+    if (collider->slot_) {
+      m.ResolveOwner(*collider->slot_);
+      if (collider->slot_->owner == &rb) m.SyncSolverShape(*collider->slot_);
+    }
+  m.ApplyMass(*slot);
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& rb) {
