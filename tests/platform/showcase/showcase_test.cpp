@@ -165,11 +165,11 @@ TEST_F(Showcase, CourseWalkedByTransformAndRiddenOnACarrier) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-/// Where a ray straight down at `x` first meets the arm's box, from its node's transform now.
-float TopOfBoxAt(const Node& arm, Vec2 offset, Vec2 half, float x) {
+/// Where a ray straight down at `x` first meets a box drawn by the matrix `drawn`.
+float TopOfBoxAt(const Mat4& drawn, Vec2 offset, Vec2 half, float x) {
   Vec2 corners[4];
   const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  for (int i = 0; i < 4; ++i) corners[i] = Vec2(arm.TransformPoint(Vec3(offset + signs[i] * half, 0)));
+  for (int i = 0; i < 4; ++i) corners[i] = Vec2(drawn * Vec4(offset + signs[i] * half, 0, 1));
   float top = -1e9f;
   for (int i = 0; i < 4; ++i) {
     const Vec2 a = corners[i], b = corners[(i + 1) % 4];
@@ -186,9 +186,15 @@ TEST_F(Showcase, RayHitsASwingingArmWhereItIsDrawnAlsoUnderAMirroredScaledBody) 
     Node* node;
     float lowest = 1e9f, highest = -1e9f;  // of the shoulder's turn seen
     int hits = 0;
+    int moved = 0;      // frames where the hit is not where the arm was before this frame's pose
+    Mat4 before{1.0f};  // the arm as the frame step saw it
   };
   std::vector<Arm> arms{{scene->Find("Plain/Shoulder/Arm")}, {scene->Find("Mirrored/Shoulder/Arm")}};
-  scene->AddComponent<Hook>()->late = [&] {
+  auto* hook = scene->AddComponent<Hook>();
+  hook->update = [&] {
+    for (Arm& arm : arms) arm.before = arm.node->LocalToWorld();
+  };
+  hook->late = [&] {
     for (Arm& arm : arms) {
       const float turn = arm.node->Parent()->LocalEuler().z;
       arm.lowest = std::min(arm.lowest, turn > 180 ? turn - 360 : turn);
@@ -198,14 +204,17 @@ TEST_F(Showcase, RayHitsASwingingArmWhereItIsDrawnAlsoUnderAMirroredScaledBody) 
       const RaycastHit hit = Physics::Raycast(aim + Vec2(0, 5), {0, -1}, 10, 1u << kEnemyPart);
       ASSERT_TRUE(hit) << arm.node->Path() << " frame " << Time::FrameCount();
       EXPECT_EQ(hit.collider, arm.node->GetComponent<Collider>());
-      EXPECT_NEAR(hit.point.y, TopOfBoxAt(*arm.node, {0, -0.3f}, {0.15f, 0.4f}, aim.x), 1e-3f)
+      constexpr Vec2 kOffset(0, -0.3f), kHalf(0.15f, 0.4f);
+      EXPECT_NEAR(hit.point.y, TopOfBoxAt(arm.node->LocalToWorld(), kOffset, kHalf, aim.x), 1e-3f)
           << arm.node->Path() << " frame " << Time::FrameCount();
       ++arm.hits;
+      if (std::abs(hit.point.y - TopOfBoxAt(arm.before, kOffset, kHalf, aim.x)) > 0.01f) ++arm.moved;
     }
   };
   Frames(60);
   for (const Arm& arm : arms) {
     EXPECT_EQ(arm.hits, 60);
+    EXPECT_GT(arm.moved, 40) << "the ray sees this frame's pose, not the last one";
     EXPECT_LT(arm.lowest, -40) << "the clip swings the arm back";
     EXPECT_GT(arm.highest, 60) << "and forward";
   }
