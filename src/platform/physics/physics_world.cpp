@@ -75,6 +75,11 @@ Frame NodeFrame(const Node& node) {
   return {{m.tx, m.ty}, angle};
 }
 
+/// The angle of a node's frame against another's, or against the world without one, in radians.
+float RelativeAngle(const Node& own, const Node* other) {
+  return NodeFrame(own).angle - (other ? NodeFrame(*other).angle : 0.0f);
+}
+
 /// `world` seen from inside `frame`.
 Affine Relative(const Frame& frame, const Affine& world) {
   const float cs = std::cos(frame.angle), sn = std::sin(frame.angle);
@@ -704,7 +709,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     def.bodyB = own->body_;
     def.localAnchorA = other->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
     def.localAnchorB = own->body_->GetLocalPoint({anchor.x, anchor.y});
-    def.referenceAngle = own->body_->GetAngle() - other->GetAngle();
+    // Limits count from the angle the two had when the hinge was switched on, though the joint is only
+    // made at the next step: a ragdoll shown and then posed keeps the limits of its own rest pose.
+    const float turned = std::remainder(RelativeAngle(node, otherNode) - hinge.enabledAngle_, 2 * b2_pi);
+    def.referenceAngle = own->body_->GetAngle() - other->GetAngle() - turned;
     hinge.mirrored_ = WorldAffine(node).Determinant() < 0;
     def.enableLimit = hinge.useLimits_;
     float lower = hinge.lowerAngle_ * kDegToRad, upper = hinge.upperAngle_ * kDegToRad;
@@ -1049,6 +1057,8 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 void PhysicsWorld::AddHinge(HingeJoint& hinge) {
   hinge.world_ = this;
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  hinge.enabledAngle_ =
+      RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
   impl_->hinges.push_back(&hinge);
 }
 
@@ -1061,6 +1071,8 @@ void PhysicsWorld::RemoveHinge(HingeJoint& hinge) {
 
 void PhysicsWorld::HingeChanged(HingeJoint& hinge) {
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  hinge.enabledAngle_ =
+      RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
   if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
   hinge.joint_ = nullptr;
 }

@@ -115,6 +115,10 @@ TEST_F(PhysicsBody, HingeLimitsHoldUntilSwitchedOffAndTurnOverUnderAMirror) {
     hinge->SetAnchor({-1, 0});
     hinge->SetLimits(-10, 45);
     hinge->SetUseLimits(true);
+    // Turned a little down before the first step, as a ragdoll is posed once shown: the limits still
+    // count from the angle it was switched on at.
+    bar->SetLocalRotation(RotationZ(-5));
+    bar->SetLocalPosition({std::cos(5 * kDegToRad), -std::sin(5 * kDegToRad), 0});
     Frames(60);
     const Vec3 tip = bar->TransformPoint({1, 0, 0});
     const float drop = std::atan2(5 - tip.y, std::abs(tip.x)) * kRadToDeg;
