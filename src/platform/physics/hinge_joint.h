@@ -33,7 +33,7 @@ class HingeJoint final : public Component {
 
   bool UseLimits() const { return useLimits_; }
   void SetUseLimits(bool use);
-  /// Degrees of the own body against the connected one, from their angle when the joint was made.
+  /// Degrees of the own body against the connected one, from their angle when the hinge was switched on.
   float LowerAngle() const { return lowerAngle_; }
   float UpperAngle() const { return upperAngle_; }
   void SetLimits(float lowerDegrees, float upperDegrees);
@@ -58,6 +58,7 @@ class HingeJoint final : public Component {
   float upperAngle_ = 0;
   bool connected_ = false;  // made for a body, so it waits for that body rather than pinning to the world
   bool mirrored_ = false;   // limits are turned over when the joint was made under a mirror
+  float enabledAngle_ = 0;  // radians between the two nodes when the hinge was switched on
   PhysicsWorld* world_ = nullptr;
   b2RevoluteJoint* joint_ = nullptr;
 };

@@ -75,6 +75,11 @@ Frame NodeFrame(const Node& node) {
   return {{m.tx, m.ty}, angle};
 }
 
+/// The angle of a node's frame against another's, or against the world without one, in radians.
+float RelativeAngle(const Node& own, const Node* other) {
+  return NodeFrame(own).angle - (other ? NodeFrame(*other).angle : 0.0f);
+}
+
 /// `world` seen from inside `frame`.
 Affine Relative(const Frame& frame, const Affine& world) {
   const float cs = std::cos(frame.angle), sn = std::sin(frame.angle);
@@ -434,9 +439,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (dragged ? node.TransformVersion() == slot.syncedVersion
                 : !body->IsAwake() || (position == slot.position && angle == slot.angle))
       return false;
+    // A body above that was written first has dragged the node along: it no longer shows the last pose.
+    const bool moved = dragged || node.TransformVersion() != slot.syncedVersion;
     const Vec3 was = node.Position();
     node.SetPosition({position.x, position.y, was.z});
-    const float from = dragged ? NodeFrame(node).angle : slot.angle;
+    const float from = moved ? NodeFrame(node).angle : slot.angle;
     if (angle != from) {
       // Under a mirrored parent a turn of the rotation turns the drawing the other way.
       const bool mirrored = node.Parent() && WorldAffine(*node.Parent()).Determinant() < 0;
@@ -702,7 +709,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     def.bodyB = own->body_;
     def.localAnchorA = other->GetLocalPoint({connectedAnchor.x, connectedAnchor.y});
     def.localAnchorB = own->body_->GetLocalPoint({anchor.x, anchor.y});
-    def.referenceAngle = own->body_->GetAngle() - other->GetAngle();
+    // Limits count from the angle the two had when the hinge was switched on, though the joint is only
+    // made at the next step: a ragdoll shown and then posed keeps the limits of its own rest pose.
+    const float turned = std::remainder(RelativeAngle(node, otherNode) - hinge.enabledAngle_, 2 * b2_pi);
+    def.referenceAngle = own->body_->GetAngle() - other->GetAngle() - turned;
     hinge.mirrored_ = WorldAffine(node).Determinant() < 0;
     def.enableLimit = hinge.useLimits_;
     float lower = hinge.lowerAngle_ * kDegToRad, upper = hinge.upperAngle_ * kDegToRad;
@@ -979,6 +989,22 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   std::erase_if(m.bodies, [slot](const auto& held) { return held.get() == slot; });
 }
 
+void PhysicsWorld::PrepareForForce(Rigidbody& rb) {
+  Impl& m = *impl_;
+  BodySlot* slot = m.BodySlotOf(&rb);
+  if (!slot || !slot->massDirty) return;
+  // The colliders join their body at the next step; until then it has no mass, and a push now would
+  // be lost. So its colliders join it now.
+  std::vector<Collider*> below;
+  rb.GetNode().GetComponentsInChildren(below);
+  for (Collider* collider : below)
+    if (collider->slot_) {
+      m.ResolveOwner(*collider->slot_);
+      if (collider->slot_->owner == &rb) m.SyncSolverShape(*collider->slot_);
+    }
+  m.ApplyMass(*slot);
+}
+
 void PhysicsWorld::BodyChanged(Rigidbody& rb) {
   if (BodySlot* slot = impl_->BodySlotOf(&rb)) slot->massDirty = true;
 }
@@ -1031,6 +1057,8 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 void PhysicsWorld::AddHinge(HingeJoint& hinge) {
   hinge.world_ = this;
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  hinge.enabledAngle_ =
+      RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
   impl_->hinges.push_back(&hinge);
 }
 
@@ -1043,6 +1071,8 @@ void PhysicsWorld::RemoveHinge(HingeJoint& hinge) {
 
 void PhysicsWorld::HingeChanged(HingeJoint& hinge) {
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
+  hinge.enabledAngle_ =
+      RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
   if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
   hinge.joint_ = nullptr;
 }

@@ -27,6 +27,8 @@ class PhysicsWorld {
   void RemoveBody(Rigidbody& body);
   /// Settings that change which colliders the solver holds (type, simulation).
   void BodyChanged(Rigidbody& body);
+  /// Gives a body that was just made or changed its colliders and mass before a force acts on it.
+  void PrepareForForce(Rigidbody& body);
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
   void ColliderChanged(Collider& collider);

@@ -131,6 +131,7 @@ float Rigidbody::Rotation() const {
 
 void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
   if (!body_) return;
+  world_->PrepareForForce(*this);
   if (mode == ForceMode::Impulse)
     body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
   else
@@ -139,6 +140,7 @@ void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(Vec2 force, Vec2 point, ForceMode mode) {
   if (!body_) return;
+  world_->PrepareForForce(*this);
   if (mode == ForceMode::Impulse)
     body_->ApplyLinearImpulse({force.x, force.y}, {point.x, point.y}, true);
   else
@@ -147,6 +149,7 @@ void Rigidbody::AddForceAtPosition(Vec2 force, Vec2 point, ForceMode mode) {
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
   if (!body_) return;
+  world_->PrepareForForce(*this);
   if (mode == ForceMode::Impulse)
     body_->ApplyAngularImpulse(torque, true);
   else

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <deque>
 
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
 #include "scene/engine.h"
 #include "scene/schema.h"
 
@@ -12,6 +16,17 @@ namespace {
 // 1/0 is taken as 0, so that a zero scale maps everything to the origin instead of to infinity.
 Vec3 SafeInverse(Vec3 scale) {
   return {scale.x == 0 ? 0 : 1 / scale.x, scale.y == 0 ? 0 : 1 / scale.y, scale.z == 0 ? 0 : 1 / scale.z};
+}
+
+float Determinant3(const Mat4& m) { return glm::determinant(glm::mat3(m)); }
+
+/// Splits a mirrored matrix without shear into position, turn and scale, the mirror on x.
+void Decompose(const Mat4& m, Vec3& position, Quat& rotation, Vec3& scale) {
+  position = Vec3(m[3]);
+  scale = {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+  if (Determinant3(m) < 0) scale.x = -scale.x;
+  const glm::mat3 turn(Vec3(m[0]) / scale.x, Vec3(m[1]) / scale.y, Vec3(m[2]) / scale.z);
+  rotation = glm::normalize(glm::quat_cast(turn));
 }
 
 }  // namespace
@@ -119,6 +134,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   const Vec3 scale = LossyScale();
+  const Mat4 world = LocalToWorld();
 
   DetachFromParent();
   Scene* scene = parent ? parent->scene_ : scene_;
@@ -129,7 +145,11 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   else if (scene)
     scene->AddRoot(*this);
 
-  if (keepWorld) {
+  const bool mirrored = Determinant3(world) < 0 || (parent && Determinant3(parent->LocalToWorld()) < 0);
+  if (keepWorld && mirrored && scale.x != 0 && scale.y != 0 && scale.z != 0) {
+    // Rotation() and LossyScale() leave the mirrors out, so under one the drawing would turn over.
+    Decompose(parent ? parent->WorldToLocal() * world : world, localPosition_, localRotation_, localScale_);
+  } else if (keepWorld) {
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
     localRotation_ = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
     localScale_ = parent ? scale * SafeInverse(parent->LossyScale()) : scale;

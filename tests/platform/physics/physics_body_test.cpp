@@ -115,6 +115,10 @@ TEST_F(PhysicsBody, HingeLimitsHoldUntilSwitchedOffAndTurnOverUnderAMirror) {
     hinge->SetAnchor({-1, 0});
     hinge->SetLimits(-10, 45);
     hinge->SetUseLimits(true);
+    // Turned a little down before the first step, as a ragdoll is posed once shown: the limits still
+    // count from the angle it was switched on at.
+    bar->SetLocalRotation(RotationZ(-5));
+    bar->SetLocalPosition({std::cos(5 * kDegToRad), -std::sin(5 * kDegToRad), 0});
     Frames(60);
     const Vec3 tip = bar->TransformPoint({1, 0, 0});
     const float drop = std::atan2(5 - tip.y, std::abs(tip.x)) * kRadToDeg;
@@ -180,40 +184,60 @@ TEST_F(PhysicsBody, BodiesAreRetypedReparentedAndAddedInPlay) {
 
 TEST_F(PhysicsBody, NestedBodiesEachKeepTheirOwnPose) {
   // A limb whose body was made before the body of the piece it hangs from, as a ragdoll switched on
-  // from the bottom up would be.
-  MakeBox("Ground", {0, -0.5f}, {20, 1});
-  Node* upper = MakeNode("Upper", {0, 3});
-  Node* lower = MakeNode("Lower", {0, 2.2f}, upper);
-  lower->AddComponent<Rigidbody>();
-  lower->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
-  upper->AddComponent<Rigidbody>()->SetAngularVelocity(90);
-  upper->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
-  auto* hinge = lower->AddComponent<HingeJoint>();
-  hinge->SetConnectedBody(upper->GetComponent<Rigidbody>());
-  hinge->SetAnchor({0, 0.4f});
-  float worst = 0;
-  upper->AddComponent<Script>()->update = [&](Script&) {
-    for (Node* piece : {upper, lower})
-      worst = std::max(worst, glm::length(Vec2(piece->Position()) - Body(piece).Position()));
-  };
-  Frames(120);
-  EXPECT_LT(worst, 1e-4f) << "each node shows its own body's pose";
-  const Vec3 top = upper->TransformPoint({0, -0.4f, 0}), bottom = lower->TransformPoint({0, 0.4f, 0});
-  EXPECT_LT(glm::length(top - bottom), 0.02f) << "and the hinge holds";
+  // from the bottom up would be, and one made after it, as content builds them.
+  for (const bool limbFirst : {true, false}) {
+    Reset();
+    MakeBox("Ground", {0, -0.5f}, {20, 1});
+    Node* upper = MakeNode("Upper", {0, 3});
+    Node* lower = MakeNode("Lower", {0, 2.2f}, upper);
+    const auto addBodies = [](Node* first, Node* second) {
+      for (Node* piece : {first, second}) {
+        piece->AddComponent<Rigidbody>();
+        piece->AddComponent<BoxCollider>()->SetSize({0.4f, 0.8f});
+      }
+    };
+    if (limbFirst)
+      addBodies(lower, upper);
+    else
+      addBodies(upper, lower);
+    Body(upper).SetAngularVelocity(90);
+    auto* hinge = lower->AddComponent<HingeJoint>();
+    hinge->SetConnectedBody(upper->GetComponent<Rigidbody>());
+    hinge->SetAnchor({0, 0.4f});
+    float worst = 0;
+    upper->AddComponent<Script>()->update = [&](Script&) {
+      for (Node* piece : {upper, lower})
+        worst = std::max(worst, glm::length(Vec2(piece->Position()) - Body(piece).Position()));
+    };
+    Frames(120);
+    EXPECT_LT(worst, 1e-4f) << "each node shows its own body's pose, limb first " << limbFirst;
+    float turn = 0;
+    for (Node* piece : {upper, lower}) {
+      const Vec3 right = piece->Right();
+      turn = std::max(turn, std::abs(std::remainder(
+                                std::atan2(right.y, right.x) * kRadToDeg - Body(piece).Rotation(), 360.0f)));
+    }
+    EXPECT_LT(turn, 0.01f) << "and its turn, limb first " << limbFirst;
+    const Vec3 top = upper->TransformPoint({0, -0.4f, 0}), bottom = lower->TransformPoint({0, 0.4f, 0});
+    EXPECT_LT(glm::length(top - bottom), 0.02f) << "and the hinge holds, limb first " << limbFirst;
+  }
 }
 
 TEST_F(PhysicsBody, ForcesImpulsesAndMassOverSeveralColliders) {
   struct Case {
     ForceMode mode;
-    int steps;  // the force is applied before each of this many steps
+    int steps;            // the force is applied before each of this many steps
+    bool atOnce = false;  // and once more as soon as the body is made, before it ever stepped
   };
-  for (const Case c : {Case{ForceMode::Impulse, 1}, Case{ForceMode::Force, 60}}) {
+  for (const Case c :
+       {Case{ForceMode::Impulse, 1}, Case{ForceMode::Force, 60}, Case{ForceMode::Impulse, 0, true}}) {
     Reset();
     Node* box = MakeBox("Box", {0, 0}, {1, 1}, BodyType::Dynamic);
     MakeBox("Extra", {1, 0}, {1, 1}, std::nullopt, 0, box);
     Body(box).SetGravityScale(0);
     Body(box).SetFreezeRotation(true);
     Body(box).SetMass(2);
+    if (c.atOnce) Body(box).AddImpulse({2, 0});
     int left = c.steps;
     box->AddComponent<Script>()->update = [&](Script&) {
       if (left-- > 0) Body(box).AddForce({2, 0}, c.mode);

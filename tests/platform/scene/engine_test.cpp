@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "scene/log.h"
 #include "scene/schema.h"
 #include "scene/time.h"
@@ -246,6 +248,19 @@ TEST_F(EngineTest, ReparentingKeepsTheWorldTransformUnderMirroredParents) {
   EXPECT_NEAR(child->Position().x, 1, 1e-5);
   EXPECT_NEAR(child->LocalPosition().x, 1, 1e-5);
   EXPECT_EQ(child->Right(), Vec3(1, 0, 0)) << "axes come from rotation alone";
+
+  // A turned part drawn under a mirror and taken out of it is drawn as before.
+  Node* rig = engine_->CreateNode("rig");
+  rig->SetLocalScale({-1.5f, 1.5f, 1});
+  rig->SetLocalPosition({-2, 1, 0});
+  Node* part = engine_->CreateNode("part", rig);
+  part->SetLocalPosition({1, 2, 0});
+  part->SetLocalRotation(RotationZ(30));
+  const Vec3 tip = part->TransformPoint({1, 0.5f, 0});
+  part->SetParent(nullptr);
+  EXPECT_LT(glm::length(part->TransformPoint({1, 0.5f, 0}) - tip), 1e-5f);
+  part->SetParent(child);
+  EXPECT_LT(glm::length(part->TransformPoint({1, 0.5f, 0}) - tip), 1e-5f) << "and back under one";
 }
 
 }  // namespace
