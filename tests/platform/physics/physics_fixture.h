@@ -18,6 +18,7 @@
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/time.h"
+#include "support/contact_listener.h"
 
 namespace holdout::testing {
 
@@ -33,24 +34,7 @@ class Script final : public Component {
   }
 };
 
-/// Writes down every contact and trigger call its node hears, as "enter:Other" or "exit:Other".
-class Listener final : public Component {
- public:
-  static void Describe(Schema<Listener>&) {}
-  std::vector<std::string> heard;
-  std::vector<Contact> contacts;
-
- protected:
-  void OnContactEnter(const Contact& contact) override {
-    heard.push_back("contact:" + contact.otherCollider->GetNode().Name());
-    contacts.push_back(contact);
-  }
-  void OnContactExit(const Contact& contact) override {
-    heard.push_back("uncontact:" + contact.otherCollider->GetNode().Name());
-  }
-  void OnTriggerEnter(Collider& other) override { heard.push_back("enter:" + other.GetNode().Name()); }
-  void OnTriggerExit(Collider& other) override { heard.push_back("exit:" + other.GetNode().Name()); }
-};
+using Listener = support::ContactListener;
 
 /// An engine with the physics system, and scenes built in code.
 class PhysicsFixture : public ::testing::Test {

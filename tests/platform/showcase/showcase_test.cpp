@@ -25,6 +25,7 @@
 #include "scene/log.h"
 #include "scene/random.h"
 #include "scene/time.h"
+#include "support/contact_listener.h"
 
 namespace holdout {
 namespace {
@@ -59,24 +60,7 @@ class Hook final : public Component {
   }
 };
 
-/// Writes down the contacts and trigger calls its node hears, as "contact:Other" or "exit:Other".
-class Listener final : public Component {
- public:
-  static void Describe(Schema<Listener>&) {}
-  std::vector<std::string> heard;
-  std::vector<Contact> contacts;
-
- protected:
-  void OnContactEnter(const Contact& contact) override {
-    heard.push_back("contact:" + contact.otherCollider->GetNode().Name());
-    contacts.push_back(contact);
-  }
-  void OnContactExit(const Contact& contact) override {
-    heard.push_back("uncontact:" + contact.otherCollider->GetNode().Name());
-  }
-  void OnTriggerEnter(Collider& other) override { heard.push_back("enter:" + other.GetNode().Name()); }
-  void OnTriggerExit(Collider& other) override { heard.push_back("exit:" + other.GetNode().Name()); }
-};
+using Listener = support::ContactListener;
 
 /// The program headless over the built data folder, with the showcase's layer matrix.
 class Showcase : public ::testing::Test {
