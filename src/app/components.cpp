@@ -23,6 +23,8 @@
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
+#include "world/route_manager.h"
+#include "world/route_point.h"
 #include "world/survivor_mananger.h"
 
 namespace holdout {
@@ -53,6 +55,9 @@ void RegisterComponents() {
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
+  ComponentTypes::Register<RoutePoint>("RoutePoint");
+  ComponentTypes::Register<RouteGroup>("RouteGroup");
+  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/component.h"
+#include "scene/ref.h"
+
+namespace holdout {
+
+template <class C>
+class Schema;
+
+/// A numbered waypoint of a route group, with directed, weighted edges to its neighbours.
+class RoutePoint final : public Component {
+ public:
+  static void Describe(Schema<RoutePoint>& schema);
+
+  /// The weight of the edge to `target`; 0 when there is none.
+  int GetDistByPoint(const RoutePoint* target) const;
+
+  int number = 0;
+  std::vector<Ref<RoutePoint>> ways;
+  std::vector<int> waysDist;
+  std::vector<std::string> wayEvent;
+};
+
+/// One route group: its waypoints in number order.
+class RouteGroup final : public Component {
+ public:
+  static void Describe(Schema<RouteGroup>& schema);
+
+  std::vector<Ref<Node>> waypoints;
+  bool ShowDirect = false;
+};
+
+}  // namespace holdout
