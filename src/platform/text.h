@@ -19,6 +19,15 @@ std::string FloatText(float value);
 /// The pieces between separators, empty ones included.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// The bytes of the UTF-8 sequence that starts with `lead`; 1 for a byte that starts none.
+inline size_t Utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
 inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
 }  // namespace holdout

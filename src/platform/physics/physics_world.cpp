@@ -18,6 +18,7 @@
 #include "physics/one_way_platform.h"
 #include "physics/physics.h"
 #include "physics/rigidbody.h"
+#include "physics/solver_types.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 
@@ -389,18 +390,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   // --- Bodies ---
-
-  b2BodyType SolverType(BodyType type) const {
-    switch (type) {
-      case BodyType::Kinematic:
-        return b2_kinematicBody;
-      case BodyType::Static:
-        return b2_staticBody;
-      case BodyType::Dynamic:
-        break;
-    }
-    return b2_dynamicBody;
-  }
 
   static void WakeTouching(b2Body* body) {
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
@@ -954,7 +943,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   slot->angle = frame.angle;
   slot->syncedVersion = node.TransformVersion();
   b2BodyDef def;
-  def.type = m.SolverType(rb.type_);
+  def.type = SolverType(rb.type_);
   def.position = frame.position;
   def.angle = frame.angle;
   def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};

@@ -4,6 +4,7 @@
 
 #include "physics/physics.h"
 #include "physics/physics_world.h"
+#include "physics/solver_types.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 
@@ -18,22 +19,6 @@ void Rigidbody::Describe(Schema<Rigidbody>& schema) {
       .Field("freezeRotation", &Rigidbody::freezeRotation_)
       .Field("simulated", &Rigidbody::simulated_);
 }
-
-namespace {
-
-b2BodyType SolverType(BodyType type) {
-  switch (type) {
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
-
-}  // namespace
 
 void Rigidbody::OnEnable() {
   if (Physics* physics = Physics::Current()) physics->World().AddBody(*this);

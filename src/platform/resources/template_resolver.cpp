@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/text.h"
 #include "resources/resources.h"
 
 namespace holdout {
@@ -29,17 +30,6 @@ std::string Join(const std::string& place, std::string_view key) {
 [[noreturn]] void Fail(const std::string& file, const std::string& place, std::string_view message) {
   throw ContentError(place.empty() ? fmt::format("{}: {}", file, message)
                                    : fmt::format("{}: {}: {}", file, place, message));
-}
-
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t slash = text.find('/', start);
-    pieces.emplace_back(text.substr(start, slash == text.npos ? text.npos : slash - start));
-    if (slash == text.npos) return pieces;
-    start = slash + 1;
-  }
 }
 
 /// Objects merge key by key; anything else, lists included, is replaced.
@@ -252,7 +242,7 @@ struct TemplateResolver::Impl {
     Json* current = &node;
     Json* siblings = nullptr;
     std::string name;
-    const std::vector<std::string> segments = Split(key);
+    const std::vector<std::string> segments = Split(key, '/');
     for (const std::string& segment : segments) {
       if (segment == "." && !siblings && &segment != &segments.back()) continue;
       if (segment.empty() || segment == "." || segment == "..")

@@ -11,14 +11,6 @@ namespace holdout {
 
 namespace {
 
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 int CodePoints(std::string_view text) {
   int count = 0;
   for (char c : text)
@@ -82,7 +74,8 @@ void InputField::EndEdit() {
 bool InputField::Type(std::string_view typed) {
   bool changed = false;
   for (size_t i = 0; i < typed.size();) {
-    const size_t length = std::min(SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
+    const size_t length =
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
     const std::string_view character = typed.substr(i, length);
     i += length;
     const char c = character[0];

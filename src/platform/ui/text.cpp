@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/text.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "ui/rect_transform.h"
@@ -9,15 +10,6 @@
 namespace holdout {
 
 namespace {
-
-/// The bytes of the UTF-8 sequence that starts with `lead`.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 /// The parts a line may break between: words, single spaces, newlines, and each character of scripts
 /// that are written without spaces (three-byte sequences from U+2E80 up, such as Chinese).
@@ -30,7 +22,7 @@ std::vector<std::string_view> Tokens(std::string_view text) {
   };
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = std::min(SequenceLength(lead), text.size() - i);
+    const size_t length = std::min(Utf8SequenceLength(lead), text.size() - i);
     const bool wide =
         length >= 3 && (lead > 0xE2 || (lead == 0xE2 && static_cast<unsigned char>(text[i + 1]) >= 0xBA));
     if (text[i] == ' ' || text[i] == '\n' || wide) {
