@@ -4,9 +4,13 @@
 #include "audio/audio_components.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "data/score_manager.h"
+#include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
+#include "enemies/zombie_controller.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
@@ -21,10 +25,13 @@
 #include "menus/resource_loading.h"
 #include "menus/ui_manager.h"
 #include "physics/physics.h"
+#include "player/player_components.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/route_manager.h"
 #include "world/route_point.h"
+#include "world/route_point_manager.h"
+#include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
 
 namespace holdout {
@@ -38,6 +45,7 @@ void RegisterComponents() {
   RegisterAnimationComponents();
   RegisterPhysicsComponents();
   RegisterUiComponents();
+  RegisterPlayerComponents();
 
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
@@ -54,6 +62,15 @@ void RegisterComponents() {
   ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
+  ComponentTypes::Register<GameSceneUIView>("GameSceneUIView");
+  ComponentTypes::Register<ScrollCircle>("ScrollCircle");
+  ComponentTypes::Register<UITouchBar>("UITouchBar");
+  ComponentTypes::Register<ScoreManager>("ScoreManager");
+  ComponentTypes::Register<SurvivorHitListener>("SurvivorHitListener");
+  ComponentTypes::Register<ZombieController>("ZombieController");
+  ComponentTypes::Register<EnemyBase>("EnemyBase");
+  ComponentTypes::Register<RoutePointBase>("RoutePointBase");
+  ComponentTypes::Register<EnemyAttackPoint>("EnemyAttackPoint");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   ComponentTypes::Register<RoutePoint>("RoutePoint");
   ComponentTypes::Register<RouteGroup>("RouteGroup");

@@ -19,6 +19,10 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   /// Whether this level's recording has begun.
   bool IsStartPlay() const { return isStartPlay; }
   void StartPlay() { isStartPlay = true; }
+  /// Notes a reload of the gunner in the recording.
+  void ReloadRecord() { ++reloadRecords; }
+
+  int reloadRecords = 0;
 
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};

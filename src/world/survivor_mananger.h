@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/scene_instance.h"
 #include "scene/component.h"
 
@@ -7,6 +9,7 @@ namespace holdout {
 
 template <class C>
 class Schema;
+class SurvivorBase;
 
 /// The game scene's survivors: it places the gunner and his vehicle and knows who is still alive.
 class SurvivorMananger final : public Component, public SceneInstance<SurvivorMananger> {
@@ -19,8 +22,16 @@ class SurvivorMananger final : public Component, public SceneInstance<SurvivorMa
   void Init() { isInit = true; }
   /// Writes the survivors' lowest health into the game manager for the settlement.
   void UpdateMinHP() {}
+  /// A survivor's set-up joins the living.
+  void Register(SurvivorBase* survivor);
+  /// Takes a dead survivor off the living.
+  void SurvivorDeath(SurvivorBase* target);
+  int AliveCount() const { return static_cast<int>(_currAliveSurvivors.size()); }
 
   bool isInit = false;
+
+ private:
+  std::vector<Ref<SurvivorBase>> _currAliveSurvivors;
 
  protected:
   void Awake() override { RegisterInstance(this); }
