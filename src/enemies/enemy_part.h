@@ -38,11 +38,13 @@ enum class DamageType {
 
 template <>
 struct EnumNames<DamageType> {
-  static constexpr EnumName<DamageType> kNames[] = {
-      {"buttle", DamageType::buttle}, {"physicsBullet", DamageType::physicsBullet},
-      {"boom", DamageType::boom},     {"Scratch", DamageType::Scratch},
-      {"SuvivorButtle", DamageType::SuvivorButtle}, {"Burn", DamageType::Burn},
-      {"Self", DamageType::Self}};
+  static constexpr EnumName<DamageType> kNames[] = {{"buttle", DamageType::buttle},
+                                                    {"physicsBullet", DamageType::physicsBullet},
+                                                    {"boom", DamageType::boom},
+                                                    {"Scratch", DamageType::Scratch},
+                                                    {"SuvivorButtle", DamageType::SuvivorButtle},
+                                                    {"Burn", DamageType::Burn},
+                                                    {"Self", DamageType::Self}};
 };
 
 }  // namespace holdout

@@ -47,7 +47,6 @@ constexpr std::string_view kArm[] = {"Arm", "Shoulder", "arm", "shoulder"};
 constexpr std::string_view kLeg[] = {"Leg", "Foot", "leg", "foot"};
 constexpr std::string_view kHand[] = {"Arm", "Hand", "arm", "hand", "EI", "ei"};
 
-
 void PlayAtCamera(std::string_view key, float volume = 1) {
   MyAudioManager* audio = MyAudioManager::Instance();
   const Camera* camera = Camera::Main();
@@ -59,8 +58,8 @@ void PlayAtCamera(std::string_view key, float volume = 1) {
 
 EnemyPart PartOfNumber(int partCount) {
   static constexpr std::array<EnemyPart, 9> kParts = {
-      EnemyPart::NONE,       EnemyPart::LEFT_ARM,  EnemyPart::LEFT_FOOT, EnemyPart::BODY,   EnemyPart::RIGHT_FOOT,
-      EnemyPart::HEAD,       EnemyPart::RIGHT_ARM, EnemyPart::ROPE,      EnemyPart::BALLOON};
+      EnemyPart::NONE, EnemyPart::LEFT_ARM,  EnemyPart::LEFT_FOOT, EnemyPart::BODY,   EnemyPart::RIGHT_FOOT,
+      EnemyPart::HEAD, EnemyPart::RIGHT_ARM, EnemyPart::ROPE,      EnemyPart::BALLOON};
   return partCount >= 1 && partCount <= 8 ? kParts[partCount] : EnemyPart::UNDEFINED;
 }
 
@@ -198,7 +197,8 @@ int BulletBase::EnemyCheckHit(Collider& collier, const RaycastHit& hit) {
   if (const BoneFollower* follower = collier.GetNode().GetComponentInParent<BoneFollower>()) {
     // The skeletal enemy is the node that holds the skeleton its follower's bone belongs to.
     const Node* bone = follower->Bone();
-    if (Skeleton* skeleton = bone ? bone->GetComponentInParent<Skeleton>() : nullptr) target = &skeleton->GetNode();
+    if (Skeleton* skeleton = bone ? bone->GetComponentInParent<Skeleton>() : nullptr)
+      target = &skeleton->GetNode();
   } else if (ZombieController* link = collier.GetComponent<ZombieController>()) {
     try {
       target = &link->owner->GetNode();
@@ -234,8 +234,8 @@ void BulletBase::SendDamage(Node& currName, int partCount, const RaycastHit& hit
     return;
   }
   const EnemyPart part = PartOfNumber(partCount);
-  const int result = enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0), Vec3(hit.normal, 0),
-                                   MaxPower, kind);
+  const int result = enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0),
+                                   Vec3(hit.normal, 0), MaxPower, kind);
   if (score) score->GetShoot(part, result);
 }
 

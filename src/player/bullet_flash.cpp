@@ -31,7 +31,8 @@ void BulletFlash::Play() {
   if (sprite) sprite->SetEnabled(true);
   par = Tools::FindHideChildGameObject(&GetNode(), "par");
   if (type == BulletFlashType::RANDOMIMAGE) {
-    if (sprite && !images.empty()) sprite->SetSprite(images[Random::Range(0, static_cast<int>(images.size()))]);
+    if (sprite && !images.empty())
+      sprite->SetSprite(images[Random::Range(0, static_cast<int>(images.size()))]);
     if (SpriteRenderer* inner = FirstChildRenderer()) inner->SetEnabled(true);
     return;
   }

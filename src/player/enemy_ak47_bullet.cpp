@@ -16,7 +16,8 @@ bool EnemyAk47Bullet::CheckTrigger(Vec3& pos) {
   const RaycastHit hit = GetPointOfContact(pos);
   if (!hit || hasEffect) return false;
   Collider& collider = *hit.collider;
-  if (collider.GetComponent<SheildListener>() || collider.GetComponent<WreckingBallSwingsListener>()) return false;
+  if (collider.GetComponent<SheildListener>() || collider.GetComponent<WreckingBallSwingsListener>())
+    return false;
   switch (collider.GetNode().Layer()) {
     case bullet_layers::kSurvivor:
       CarCheckHit(collider, hit);
@@ -38,7 +39,8 @@ void EnemyAk47Bullet::PropCheckHit(Collider& collier) {
     BulletBase::PropCheckHit(collier);
     return;
   }
-  if (PropBase* prop = collier.GetNode().GetComponentInParent<PropBase>()) prop->GetHit(0, DamageType::buttle);
+  if (PropBase* prop = collier.GetNode().GetComponentInParent<PropBase>())
+    prop->GetHit(0, DamageType::buttle);
 }
 
 }  // namespace holdout

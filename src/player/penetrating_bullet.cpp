@@ -19,7 +19,8 @@ void PenetratingBullet::Describe(Schema<PenetratingBullet>& schema) { schema.Inh
 void K98Bullet::Describe(Schema<K98Bullet>& schema) { schema.Inherit<PenetratingBullet>(); }
 void MauserBullet::Describe(Schema<MauserBullet>& schema) { schema.Inherit<PenetratingBullet>(); }
 
-void PenetratingBullet::Init(float speed_, float damage_, BulletType type_, float headshotRate_, float range_) {
+void PenetratingBullet::Init(float speed_, float damage_, BulletType type_, float headshotRate_,
+                             float range_) {
   BulletBase::Init(speed_, damage_, type_, headshotRate_, range_);
   penetrateEnemys.clear();
   penetrateCount = StartBudget();
@@ -104,8 +105,8 @@ void PenetratingBullet::SendDamage(Node& currName, int partCount, const RaycastH
     return;
   }
   const EnemyPart part = PartOfNumber(partCount);
-  const int result =
-      enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0), Vec3(hit.normal, 0), power, kind);
+  const int result = enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0),
+                                   Vec3(hit.normal, 0), power, kind);
   if (score) score->GetShoot(part, result);
   if (part == EnemyPart::HEAD) {
     penetrateEnemys.emplace_back(enemy);
@@ -135,7 +136,8 @@ float K98Bullet::PowerAt(float flown) const {
 }
 
 DamageType K98Bullet::KindAt(float flown) const {
-  return type == BulletType::Spas && flown <= MaxAttenuationDist ? DamageType::physicsBullet : DamageType::buttle;
+  return type == BulletType::Spas && flown <= MaxAttenuationDist ? DamageType::physicsBullet
+                                                                 : DamageType::buttle;
 }
 
 const PenetratingBullet::Costs& MauserBullet::Cost() const {

@@ -403,7 +403,8 @@ void Player::ApplyFiringSwitch() {
 
 void Player::SetAimLineAndUp() {
   // A fresh spread draw for every spreading kind, as if the aim were made again.
-  const WeaponSpreadType kind = spreadType == WeaponSpreadType::UNSPREAD ? spreadType : WeaponSpreadType::DEAT_TO_UP;
+  const WeaponSpreadType kind =
+      spreadType == WeaponSpreadType::UNSPREAD ? spreadType : WeaponSpreadType::DEAT_TO_UP;
   const WeaponSpreadType saved = spreadType;
   spreadType = kind;
   up = UpFor(prevRat);

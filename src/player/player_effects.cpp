@@ -19,7 +19,6 @@ constexpr float kShellPush = -600;
 constexpr float kShellSideways = 100;
 constexpr float kClipPush = -200;
 
-
 }  // namespace
 
 void Player::FlashFireImagePlay(Node* pos) {
@@ -56,7 +55,8 @@ static Shell* Eject(const Template& piece, Node& port, Vec3 push, std::string_vi
 void Player::CreateShell(Node* pos) {
   Node* port = pos ? Tools::FindHideChildGameObject(pos, "shellPoint") : shellPoint.Get();
   Node* target = pos ? Tools::FindHideChildGameObject(pos, "shellTarget") : shellTarget.Get();
-  if (!port || !target || weaponIndex < 0 || weaponIndex >= static_cast<int>(shell.size()) || !shell[weaponIndex])
+  if (!port || !target || weaponIndex < 0 || weaponIndex >= static_cast<int>(shell.size()) ||
+      !shell[weaponIndex])
     return;
   Eject(*shell[weaponIndex], *port, (port->Position() - target->Position()) * kShellPush, "");
 }
@@ -67,13 +67,14 @@ void Player::BulletCasting() {
 
 void Player::CreateGrenadeShell() {
   if (!GrenadeShellTemplate || !GrenadeShellPoint || !GrenadeDirct) return;
-  Eject(*GrenadeShellTemplate, *GrenadeShellPoint, (GrenadeShellPoint->Position() - GrenadeDirct->Position()) * kShellPush,
-        AudioName::GrenadeShellName);
+  Eject(*GrenadeShellTemplate, *GrenadeShellPoint,
+        (GrenadeShellPoint->Position() - GrenadeDirct->Position()) * kShellPush, AudioName::GrenadeShellName);
 }
 
 void Player::CreateCartridge(Node* pos, float startPower, float invokeTime) {
   Node* at = pos ? pos : cartridgePoint.Get();
-  if (!at || weaponIndex < 0 || weaponIndex >= static_cast<int>(cartridges.size()) || !cartridges[weaponIndex])
+  if (!at || weaponIndex < 0 || weaponIndex >= static_cast<int>(cartridges.size()) ||
+      !cartridges[weaponIndex])
     return;
   Node* made = cartridges[weaponIndex]->Instantiate(at->Position(), at->Rotation());
   if (Rigidbody* body = made->GetComponent<Rigidbody>()) {

@@ -7,8 +7,8 @@
 #include "framework/qeth_debug.h"
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
-#include "physics/collider.h"
 #include "input/input.h"
+#include "physics/collider.h"
 #include "player/player.h"
 #include "scene/schema.h"
 

@@ -70,8 +70,8 @@ constexpr std::array<FiringEntry, 16> kFiringTable = {{
     {"flamethrower", kKept, 1, 0, 40, UNSPREAD, 0, 0, 0, kKept, BulletType::MG42, {}, {}},
     {"schmeisser", 1.0f / 30, 1, -0.0018f, 60, DEAT_TO_UP, 0.11f, 0.03f, 1.6f, 0, BulletType::MG42,
      A::SchmeisserShootName, A::Tommygun_reloadingName},
-    {"ak47", 1.0f / 30, 1.004f, -0.0015f, 60, DEAT_TO_UP, 0.15f, 0.05f, 1.6f, 0, BulletType::AK47, A::Ak47Name,
-     A::Ak47ReloadingName},
+    {"ak47", 1.0f / 30, 1.004f, -0.0015f, 60, DEAT_TO_UP, 0.15f, 0.05f, 1.6f, 0, BulletType::AK47,
+     A::Ak47Name, A::Ak47ReloadingName},
     {"mg42", 1.0f / 30, 1, -0.002f, 80, UNSPREAD, 0, 0, 0, 0, BulletType::MG42, A::SperryBallMachineGunName,
      A::MG42ReloadingName},
     {"spas", 1.0f / 15, 1, 0, 50, UNSPREAD, 0, 0, 0, 0.5f, BulletType::Spas, A::Shotgun_pumpactionName,
@@ -150,6 +150,7 @@ void Player::SetWeapon() {
     currFlashPoint = Engine::Get().Instantiate(*flashImage, flashImage->Position(), flashImage->Rotation(),
                                                GetNode().Parent());
     currFlashPoint->SetActive(true);
+    UnFlash();
   }
   shellPoint = child("shellPoint");
   shellTarget = child("shellTarget");
@@ -206,7 +207,8 @@ void Player::SetWeapon() {
 
   if (NeedRestRenderer) {
     const size_t i = static_cast<size_t>(weaponIndex);
-    auto set = [i](const std::vector<Ref<SpriteRenderer>>& renderers, const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    auto set = [i](const std::vector<Ref<SpriteRenderer>>& renderers,
+                   const std::vector<std::shared_ptr<Sprite>>& sprites) {
       if (i < renderers.size() && i < sprites.size() && renderers[i]) renderers[i]->SetSprite(sprites[i]);
     };
     set(GunBodyRenderer, GunBodyTexture);
@@ -264,7 +266,8 @@ void Player::Fire(int special) {
     Node* muzzle = Tools::FindHideChildGameObject(second, "shootPoint");
     Node* target = Tools::FindHideChildGameObject(second, "shootTargetPoint");
     if (muzzle && target) {
-      if (BulletBase* shot = SpawnBullet(kDualPistols, muzzle->Position(), target->Position() - muzzle->Position(), -1))
+      if (BulletBase* shot =
+              SpawnBullet(kDualPistols, muzzle->Position(), target->Position() - muzzle->Position(), -1))
         Destroy(&shot->GetNode(), kBulletLife);
     }
     CreateShell(second);
@@ -315,7 +318,8 @@ void Player::Fire(int special) {
 }
 
 void Player::UnFire() {
-  if (!InputHelper::IsFingerDown() && shootTimer >= shootInvoke && _animator) _animator->SetBool(AttName, false);
+  if (!InputHelper::IsFingerDown() && shootTimer >= shootInvoke && _animator)
+    _animator->SetBool(AttName, false);
 }
 
 void Player::Reload() {

@@ -36,7 +36,9 @@ class DestroableBase : public Component {
  public:
   static void Describe(Schema<DestroableBase>&) {}
 
-  virtual void GetHit(Vec3 shootPoint, Vec3 direction, float power) { (void)shootPoint, (void)direction, (void)power; }
+  virtual void GetHit(Vec3 shootPoint, Vec3 direction, float power) {
+    (void)shootPoint, (void)direction, (void)power;
+  }
 };
 
 /// Marks the colliders of the swinging wrecking ball, which enemy bullets fly through.

@@ -32,13 +32,19 @@ enum class RoutePointType {
 template <>
 struct EnumNames<RoutePointType> {
   static constexpr EnumName<RoutePointType> kNames[] = {
-      {"EnemyStartPoint", RoutePointType::EnemyStartPoint}, {"JumpFallPoint", RoutePointType::JumpFallPoint},
-      {"DownFallPoint", RoutePointType::DownFallPoint},     {"SpecialPoint", RoutePointType::SpecialPoint},
-      {"TrunPoint", RoutePointType::TrunPoint},             {"JumpPointA", RoutePointType::JumpPointA},
-      {"JumpPointB", RoutePointType::JumpPointB},           {"BlinkPointA", RoutePointType::BlinkPointA},
-      {"BlinkPointB", RoutePointType::BlinkPointB},         {"EnemyAttackPoint", RoutePointType::EnemyAttackPoint},
+      {"EnemyStartPoint", RoutePointType::EnemyStartPoint},
+      {"JumpFallPoint", RoutePointType::JumpFallPoint},
+      {"DownFallPoint", RoutePointType::DownFallPoint},
+      {"SpecialPoint", RoutePointType::SpecialPoint},
+      {"TrunPoint", RoutePointType::TrunPoint},
+      {"JumpPointA", RoutePointType::JumpPointA},
+      {"JumpPointB", RoutePointType::JumpPointB},
+      {"BlinkPointA", RoutePointType::BlinkPointA},
+      {"BlinkPointB", RoutePointType::BlinkPointB},
+      {"EnemyAttackPoint", RoutePointType::EnemyAttackPoint},
       {"SurvivorStartPoint", RoutePointType::SurvivorStartPoint},
-      {"CameraStartPoint", RoutePointType::CameraStartPoint}, {"NGPoint", RoutePointType::NGPoint}};
+      {"CameraStartPoint", RoutePointType::CameraStartPoint},
+      {"NGPoint", RoutePointType::NGPoint}};
 };
 
 /// A level marker: its kind and its number.

@@ -9,7 +9,8 @@
 namespace holdout {
 
 void SurvivorMananger::Register(SurvivorBase* survivor) {
-  if (std::find(_currAliveSurvivors.begin(), _currAliveSurvivors.end(), survivor) == _currAliveSurvivors.end())
+  if (std::find(_currAliveSurvivors.begin(), _currAliveSurvivors.end(), survivor) ==
+      _currAliveSurvivors.end())
     _currAliveSurvivors.emplace_back(survivor);
 }
 
