@@ -33,8 +33,8 @@ class RecordingHostBridge final : public HostBridge {
   std::vector<std::string>& sent_;
 };
 
-/// The shipped game, headless over the real data folder with a fresh player, keeping its error lines
-/// and what it sends to the host.
+/// The shipped game, headless over the real data folder, keeping its error lines, the states the flow
+/// enters and what it sends to the host.
 class GameRun {
  public:
   explicit GameRun(const std::filesystem::path& user)
@@ -46,14 +46,18 @@ class GameRun {
     RegisterComponents();
     DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
     HostBridge::Install(std::make_unique<RecordingHostBridge>(sent_));
+    Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
     previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
       if (level == Log::Level::Error) errors_.emplace_back(line);
+      if (line.find("enter to state ") != line.npos)
+        entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
     });
     host_.GetEngine().LoadScene(0);
   }
   ~GameRun() {
     HostBridge::Install(nullptr);
+    Qeth_Debug::SetEnableLog(false);
     Log::SetSink(previous_);
   }
 
@@ -74,6 +78,8 @@ class GameRun {
     FSMState* state = game ? game->FSM().CurrentState() : nullptr;
     return state ? state->ID() : StateID::NullStateId;
   }
+  int SceneIndex() { return GetEngine().ActiveScene().Index(); }
+  const std::vector<std::string>& Entered() const { return entered_; }
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
 
@@ -81,6 +87,7 @@ class GameRun {
   Host host_;
   Log::Sink previous_;
   std::vector<std::string> sent_;
+  std::vector<std::string> entered_;
   std::vector<std::string> errors_;
 };
 
