@@ -23,9 +23,7 @@
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
-#include "world/route_manager.h"
-#include "world/route_point.h"
-#include "world/survivor_mananger.h"
+#include "world/world_components.h"
 
 namespace holdout {
 
@@ -52,13 +50,10 @@ void RegisterComponents() {
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
-  ComponentTypes::Register<RoutePoint>("RoutePoint");
-  ComponentTypes::Register<RouteGroup>("RouteGroup");
-  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterWorldComponents();
 }
 
 }  // namespace holdout
