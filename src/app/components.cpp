@@ -2,8 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
-#include "data/game_data_manager.h"
-#include "data/replay_manager.h"
+#include "data/data_components.h"
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
@@ -40,8 +39,6 @@ void RegisterComponents() {
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
-  ComponentTypes::Register<GameDataManager>("GameDataManager");
-  ComponentTypes::Register<ReplayManager>("ReplayManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
@@ -54,6 +51,7 @@ void RegisterComponents() {
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   RegisterFrameworkComponents();
   RegisterWorldComponents();
+  RegisterDataComponents();
 }
 
 }  // namespace holdout
