@@ -17,8 +17,7 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
-#include "menus/resource_loading.h"
-#include "menus/ui_manager.h"
+#include "menus/menu_components.h"
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
@@ -45,13 +44,12 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoading>("LevelLoading");
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
-  ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
-  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   RegisterFrameworkComponents();
   RegisterWorldComponents();
   RegisterDataComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace holdout
