@@ -17,14 +17,11 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
-#include "menus/resource_loading.h"
-#include "menus/ui_manager.h"
+#include "menus/menu_components.h"
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
-#include "world/route_manager.h"
-#include "world/route_point.h"
-#include "world/survivor_mananger.h"
+#include "world/world_components.h"
 
 namespace holdout {
 
@@ -47,16 +44,12 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoading>("LevelLoading");
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
-  ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
-  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
-  ComponentTypes::Register<RoutePoint>("RoutePoint");
-  ComponentTypes::Register<RouteGroup>("RouteGroup");
-  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterWorldComponents();
   RegisterDataComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace holdout

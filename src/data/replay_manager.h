@@ -11,13 +11,13 @@
 #include "enemies/enemy_hit_type.h"
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
+#include "world/object_type.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
 class ObjectBase;
-enum class ObjectType;
 
 /// The kinds of line in a replay text. The numbers are the text's own.
 enum class ReplayActionType {
@@ -74,8 +74,7 @@ struct ReplayData {
 /// pointer is the recorded one.
 class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
  public:
-  /// An object's draws as text; shared with the object that keeps drawing into it.
-  using RandomList = std::shared_ptr<std::vector<std::string>>;
+  using RandomList = holdout::RandomList;
 
   static void Describe(Schema<ReplayManager>& schema);
 

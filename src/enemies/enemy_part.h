@@ -1,9 +1,10 @@
 #pragma once
 
+#include "scene/enum_names.h"
+
 namespace holdout {
 
-/// The body part a hit lands on. Bullets find it from the hit collider's name; the numbers travel in
-/// replays and content.
+/// The body part a hit landed on.
 enum class EnemyPart {
   NONE = 0,
   UNDEFINED = 1,
@@ -22,6 +23,29 @@ enum class EnemyPart {
   PELVIS = 14,
   ROPE = 15,
   BALLOON = 16,
+};
+
+template <>
+struct EnumNames<EnemyPart> {
+  static constexpr EnumName<EnemyPart> kNames[] = {
+      {"NONE", EnemyPart::NONE},
+      {"UNDEFINED", EnemyPart::UNDEFINED},
+      {"HEAD", EnemyPart::HEAD},
+      {"BODY", EnemyPart::BODY},
+      {"LEFT_ARM", EnemyPart::LEFT_ARM},
+      {"LEFT_SHOULDER", EnemyPart::LEFT_SHOULDER},
+      {"RIGHT_ARM", EnemyPart::RIGHT_ARM},
+      {"RIGHT_SHOULDER", EnemyPart::RIGHT_SHOULDER},
+      {"LEFT_UPPER_LEG", EnemyPart::LEFT_UPPER_LEG},
+      {"LEFT_LOWER_LEG", EnemyPart::LEFT_LOWER_LEG},
+      {"LEFT_FOOT", EnemyPart::LEFT_FOOT},
+      {"RIGHT_UPPER_LEG", EnemyPart::RIGHT_UPPER_LEG},
+      {"RIGHT_LOWER_LEG", EnemyPart::RIGHT_LOWER_LEG},
+      {"RIGHT_FOOT", EnemyPart::RIGHT_FOOT},
+      {"PELVIS", EnemyPart::PELVIS},
+      {"ROPE", EnemyPart::ROPE},
+      {"BALLOON", EnemyPart::BALLOON},
+  };
 };
 
 }  // namespace holdout

@@ -1,58 +1,65 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "data/replay_manager.h"
 #include "scene/component.h"
-#include "scene/enum_names.h"
 #include "scene/ref.h"
+#include "world/object_type.h"
 
 namespace holdout {
 
-/// The kinds of level object whose draws a replay stores, each numbered apart.
-enum class ObjectType { Code = 0, Enemy = 1, StaticProp = 2, Points = 3 };
+template <class C>
+class Schema;
 
-template <>
-struct EnumNames<ObjectType> {
-  static constexpr EnumName<ObjectType> kNames[] = {{"Code", ObjectType::Code},
-                                                    {"Enemy", ObjectType::Enemy},
-                                                    {"StaticProp", ObjectType::StaticProp},
-                                                    {"Points", ObjectType::Points}};
-};
-
-/// The base of every enemy, prop and marker whose play-deciding draws a replay must repeat: each draw
-/// is kept as text, and the lists go to the replay recorder.
+/// The base of enemies, props and markers: a kind, a number within it, and a private random source
+/// whose draws are written down in play and read back in a replay, so that a replay decides alike.
 class ObjectBase : public Component {
  public:
+  static void Describe(Schema<ObjectBase>&) {}
+
+  /// Every registered object, in registration order; lives for the whole process.
+  static std::vector<Ref<ObjectBase>>& AllObjects();
   static constexpr int TotalTypeCount = 4;
 
   int ID() const { return _id; }
   void SetID(int id) { _id = id; }
   ObjectType ObjType() const { return _objectType; }
+  int RandomIndex() const { return _randomIndex; }
+  const RandomList& GetSelfRandomList() const { return _randomList; }
 
-  /// A draw in [min, max], kept for the replay.
-  float GetRandom(float min, float max);
-  /// A whole draw in [min, max), kept for the replay.
-  int GetRandom(int min, int max);
-
-  /// Joins the registered objects; the set-up calls it right after choosing the kind.
+  /// Joins the list of all objects; the caller has set the kind first.
   void AddObject();
-  void RecordRandomList();
-  /// Hands the draws over and leaves the registered objects.
-  void ObjectDeath();
-  /// Hands every live object's draws over and forgets them all, as the level report is assembled.
+
+  /// A play-deciding draw in [min, max]: recorded in play, read back in a replay.
+  virtual float GetRandom(float min, float max);
+  /// A play-deciding whole number from min up to max, max excluded.
+  virtual int GetRandom(int min, int max);
+  /// A fresh draw of the engine's generator, not recorded.
+  virtual float GetRandomByRandom(float min, float max);
+  virtual int GetRandomByRandom(int min, int max);
+  /// The next stored draw of a replay, or empty when there is none.
+  virtual std::string GetRandomByList(bool isFloat);
+  virtual void RecordRandomList();
+  virtual void FindSelfRandomList();
+  /// Hands the draws to the replay store and leaves the list of all objects.
+  virtual void ObjectDeath();
+
+  /// Hands every living object's draws to the replay store and empties the list; once per report.
   static void RecordAll();
 
  protected:
   void SetObjectType(ObjectType type) { _objectType = type; }
 
- private:
-  static inline std::vector<Ref<ObjectBase>> AllObjects;
-
   int _id = 0;
   ObjectType _objectType = ObjectType::Code;
+
+ private:
+  template <class T, class Parse, class Draw>
+  T Recorded(bool isFloat, Parse parse, Draw draw);
+
   int _randomIndex = 0;
-  ReplayManager::RandomList _randomList;
+  RandomList _randomList;
 };
 
 }  // namespace holdout
