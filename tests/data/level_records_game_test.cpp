@@ -88,7 +88,7 @@ TEST_F(FirstLevel, StartsItsRecordingAndReportsItsStart) {
   EXPECT_EQ(start["fps"], 0);
   EXPECT_EQ(RecordLines().front(), fmt::format("0.000,3,0,{},1,1,0,0,0,0,{},1280,720",
                                                data->SelfData().UserGroup, data->GetRandomSeed()));
-  EXPECT_TRUE(run_.Errors().empty()) << run_.Errors().front();
+  EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 // A touch writes its count and position when it goes down, a position every 0.1 s of game time
