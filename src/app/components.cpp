@@ -7,7 +7,7 @@
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
-#include "flow/hud/game_ui_manager.h"
+#include "flow/hud/hud_components.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -18,7 +18,9 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
+#include "menus/novice_guidance.h"
 #include "menus/resource_loading.h"
+#include "menus/ugui_press_event_trigger.h"
 #include "menus/ui_manager.h"
 #include "physics/physics.h"
 #include "scene/schema.h"
@@ -53,12 +55,15 @@ void RegisterComponents() {
   ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
-  ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
+  ComponentTypes::Register<UGUIPressEventTrigger>("UGUIPressEventTrigger");
+  ComponentTypes::Register<NoviceGuidance>("NoviceGuidance");
+  ComponentTypes::Register<NoviceGuidanceManager>("NoviceGuidanceManager");
   ComponentTypes::Register<RoutePoint>("RoutePoint");
   ComponentTypes::Register<RouteGroup>("RouteGroup");
   ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterHudComponents();
 }
 
 }  // namespace holdout

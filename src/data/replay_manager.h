@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
 
@@ -19,12 +21,17 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   /// Whether this level's recording has begun.
   bool IsStartPlay() const { return isStartPlay; }
   void StartPlay() { isStartPlay = true; }
+  /// Closes the level's recording.
+  void EndRecord() {}
+  /// The text recorded so far.
+  const std::string& Record() const { return record; }
 
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};
 
  private:
   bool isStartPlay = false;
+  std::string record;
 };
 
 }  // namespace holdout

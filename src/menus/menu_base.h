@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "scene/component.h"
 
 namespace holdout {
@@ -11,6 +13,9 @@ class MenuBase : public Component {
   virtual void Init() {}
   /// The interface click, played at the "Global" object.
   void PlayClickAudio();
+  /// Makes `go` a button whose release on it runs `call`; its pressed, disabled and highlighted
+  /// tints become white, so that its own art shows the press.
+  static void AddButton(Node* go, std::function<void()> call);
 
   bool hasInit = false;
 };
