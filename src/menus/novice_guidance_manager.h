@@ -28,8 +28,15 @@ class NoviceGuidanceManager final : public KivaAllScenesSingleton<NoviceGuidance
   static void Describe(Schema<NoviceGuidanceManager>&) {}
 
   NoviceGuidanceState GetCurrState() const { return currState; }
+  /// The tap-a-prop step is done: the game runs at full speed again and the overlay goes.
+  void TapPropEnd();
+  /// The second tap-a-prop step is done.
+  void TapPropEnd2() { Reset(); }
 
   NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
+
+ private:
+  void Reset();
 };
 
 }  // namespace holdout
