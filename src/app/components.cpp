@@ -2,16 +2,11 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
-#include "data/game_data_manager.h"
-#include "data/replay_manager.h"
-#include "data/score_manager.h"
-#include "enemies/enemy_base.h"
+#include "data/data_components.h"
 #include "enemies/enemy_manager.h"
-#include "enemies/zombie_controller.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
-#include "flow/hud/game_scene_ui_view.h"
-#include "flow/hud/game_ui_manager.h"
+#include "flow/hud/hud_components.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -22,17 +17,12 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
-#include "menus/resource_loading.h"
-#include "menus/ui_manager.h"
+#include "menus/menu_components.h"
 #include "physics/physics.h"
 #include "player/player_components.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
-#include "world/route_manager.h"
-#include "world/route_point.h"
-#include "world/route_point_manager.h"
-#include "world/survivor_hit_listener.h"
-#include "world/survivor_mananger.h"
+#include "world/world_components.h"
 
 namespace holdout {
 
@@ -45,37 +35,23 @@ void RegisterComponents() {
   RegisterAnimationComponents();
   RegisterPhysicsComponents();
   RegisterUiComponents();
-  RegisterPlayerComponents();
 
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
-  ComponentTypes::Register<GameDataManager>("GameDataManager");
-  ComponentTypes::Register<ReplayManager>("ReplayManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
   ComponentTypes::Register<LevelLoading>("LevelLoading");
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
-  ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
-  ComponentTypes::Register<GameUIManager>("GameUIManager");
-  ComponentTypes::Register<GameSceneUIView>("GameSceneUIView");
-  ComponentTypes::Register<ScrollCircle>("ScrollCircle");
-  ComponentTypes::Register<UITouchBar>("UITouchBar");
-  ComponentTypes::Register<ScoreManager>("ScoreManager");
-  ComponentTypes::Register<SurvivorHitListener>("SurvivorHitListener");
-  ComponentTypes::Register<ZombieController>("ZombieController");
-  ComponentTypes::Register<EnemyBase>("EnemyBase");
-  ComponentTypes::Register<RoutePointBase>("RoutePointBase");
-  ComponentTypes::Register<EnemyAttackPoint>("EnemyAttackPoint");
-  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
-  ComponentTypes::Register<RoutePoint>("RoutePoint");
-  ComponentTypes::Register<RouteGroup>("RouteGroup");
-  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterWorldComponents();
+  RegisterDataComponents();
+  RegisterMenuComponents();
+  RegisterHudComponents();
+  RegisterPlayerComponents();
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
 #include "scene/component.h"
 #include "scene/math.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
 #include "physics/contact.h"
 #include "scene/component.h"

@@ -4,7 +4,10 @@
 #include "physics/collider.h"
 #include "scene/node.h"
 #include "scene/schema.h"
+#include "world/destroable_base.h"
 #include "world/prop_base.h"
+#include "world/rope.h"
+#include "world/wrecking_ball_swings_listener.h"
 
 namespace holdout {
 

@@ -7,6 +7,8 @@
 #include "animation/animator.h"
 #include "data/game_data_manager.h"
 #include "flow/hud/game_ui_manager.h"
+#include "flow/hud/scroll_circle.h"
+#include "flow/hud/ui_touch_bar.h"
 #include "framework/global_manager.h"
 #include "framework/input_helper.h"
 #include "framework/qeth_debug.h"
@@ -17,6 +19,7 @@
 #include "scene/random.h"
 #include "scene/time.h"
 #include "ui/rect_transform.h"
+#include "world/enemy_attack_point.h"
 #include "world/route_point_manager.h"
 #include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
@@ -62,11 +65,12 @@ void Player::Init(SurvivorData data) {
   SurvivorBase::Init(data);
   if (GameUIManager* hud = GameUIManager::Instance()) hud->player = this;
 
-  RoutePointManager& points = RoutePointManager::Instance();
-  RoutePointBase* start = points.GetPoint(RoutePointType::SurvivorStartPoint, 1);
-  if (auto* attack = dynamic_cast<EnemyAttackPoint*>(points.GetPoint(RoutePointType::EnemyAttackPoint, 1)))
-    attack->SurvivorOwner = this;
-  if (start) GetNode().SetPosition(start->GetNode().Position());
+  if (RoutePointManager* points = RoutePointManager::Instance()) {
+    Node* start = points->GetPoint(RoutePointType::SurvivorStartPoint, 1);
+    if (Node* marker = points->GetPoint(RoutePointType::EnemyAttackPoint, 1))
+      if (auto* attack = marker->GetComponent<EnemyAttackPoint>()) attack->SurvivorOwner = this;
+    if (start) GetNode().SetPosition(start->Position());
+  }
 
   prevRat = 180;
   barRate = 0.3f;
@@ -166,9 +170,9 @@ void Player::Update() {
   float rat = 0;
   Vec3 point{0, 0, 0};
   if (!InputHelper::IsFingerDown()) {
-    if (hud && hud->IsDragTouchAndMove) {
-      hud->IsDragTouchAndMove = false;
-      UITouchAndMove& tm = hud->TouchAndMove;
+    if (hud && hud->IsDragTouchAndMove() && hud->TouchAndMove) {
+      hud->SetIsDragTouchAndMove(false);
+      UITouchAndMove& tm = *hud->TouchAndMove;
       if (tm.TouchTime <= tm.TouchCheckTime &&
           glm::distance(tm.LastTempPoint, tm.StartPoint) <= kTapSlop * Input::ScreenSize().y) {
         const Vec3 world = World(tm.LastTempPoint);
@@ -190,7 +194,8 @@ void Player::Update() {
     if (!AimByInputMode(rat, point)) return;
     const GlobalManager* global = GlobalManager::GetInstance();
     const bool waiting = global && global->ChooseInputType == InputType::TouchAndMoveY && hud &&
-                         hud->TouchAndMove.TouchTime <= hud->TouchAndMove.TouchCheckTime;
+                         hud->TouchAndMove &&
+                         hud->TouchAndMove->TouchTime <= hud->TouchAndMove->TouchCheckTime;
     if (!waiting) SetAim(rat, point);
   }
 
@@ -210,7 +215,10 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
   GameUIManager* hud = GameUIManager::Instance();
   const GlobalManager* global = GlobalManager::GetInstance();
   const InputType mode = global ? global->ChooseInputType : InputType::TouchOnly;
-  if (!hud && mode != InputType::TouchOnly) {
+  // Without the HUD's controls and drag record every mode aims at the pointer.
+  const bool dragModes = mode == InputType::TouchAndMoveY || mode == InputType::TouchAndMoveXY ||
+                         mode == InputType::TouchAndMoveDis;
+  if (!hud || (dragModes && !hud->TouchAndMove)) {
     TouchSet(rat, point);
     return true;
   }
@@ -232,8 +240,8 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
       TouchSet(rat, point);
       break;
     case InputType::TouchAndMoveY: {
-      UITouchAndMove& tm = hud->TouchAndMove;
-      if (hud->IsDragTouchAndMove) {
+      UITouchAndMove& tm = *hud->TouchAndMove;
+      if (hud->IsDragTouchAndMove()) {
         const Vec3 d = World({0, (p.y - tm.LastTempPoint.y) * TANDMRate}) - World({0, 0});
         point = Vec3(d.x + tm.PrevPoint.x, d.y + tm.PrevPoint.y, 0);
         tm.LastTempPoint = p;
@@ -251,7 +259,7 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
           rat = Tools::Angle_360_2(pivot, point);
         }
         tm.TouchTime = 0;
-        hud->IsDragTouchAndMove = true;
+        hud->SetIsDragTouchAndMove(true);
         tm.StartPoint = p;
         tm.LastTempPoint = p;
         hideMarker();
@@ -260,8 +268,8 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
       break;
     }
     case InputType::TouchAndMoveXY: {
-      UITouchAndMove& tm = hud->TouchAndMove;
-      if (hud->IsDragTouchAndMove) {
+      UITouchAndMove& tm = *hud->TouchAndMove;
+      if (hud->IsDragTouchAndMove()) {
         point = World(tm.StartPoint + (p - tm.StartPoint) * TANDMRate);
         rat = Tools::Angle_360_2(pivot, point);
         hideMarker();
@@ -269,28 +277,28 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
       } else {
         tm.PrevPoint = p;
         tm.StartPoint = p;
-        hud->IsDragTouchAndMove = true;
+        hud->SetIsDragTouchAndMove(true);
         TouchSet(rat, point);
       }
       break;
     }
     case InputType::TouchAndMoveDis: {
-      UITouchAndMove& tm = hud->TouchAndMove;
-      if (hud->IsDragTouchAndMove) {
+      UITouchAndMove& tm = *hud->TouchAndMove;
+      if (hud->IsDragTouchAndMove()) {
         const float travel = glm::distance(p, tm.PrevPoint);
         const float angle = prevRat + barRate * travel * Sign(p.y - tm.PrevPoint.y);
         tm.PrevPoint = p;
         alongAngle(angle);
       } else {
         tm.PrevPoint = p;
-        hud->IsDragTouchAndMove = true;
+        hud->SetIsDragTouchAndMove(true);
         TouchSet(rat, point);
       }
       break;
     }
     case InputType::Joystick:
       // The joystick alone steers; untouched, the aim stays where it was.
-      if (hud->Joy && hud->IsDragJoy)
+      if (hud->Joy && hud->IsDragJoy())
         joystick();
       else
         alongAngle(prevRat);
@@ -300,9 +308,9 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
         TouchSet(rat, point);
         break;
       }
-      if (!hud->IsDragJoy) {
+      if (!hud->IsDragJoy()) {
         Vec2 local{0, 0};
-        const RectTransform* area = hud->Joy->content ? hud->Joy->content.Get() : nullptr;
+        const RectTransform* area = hud->Joy->Content();
         if (!area || !area->ScreenToLocal(p, local) || glm::length(local) > hud->Joy->Radius) {
           TouchSet(rat, point);
           break;
@@ -314,13 +322,13 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
     }
     case InputType::TouchBar:
       // The bar alone steers; untouched, the aim stays where it was.
-      if (hud->Bar && hud->IsDragBar)
+      if (hud->Bar && hud->IsDragBar())
         bar();
       else
         alongAngle(prevRat);
       break;
     case InputType::TouchBarAndTouch:
-      if (hud->Bar && hud->IsDragBar) {
+      if (hud->Bar && hud->IsDragBar()) {
         bar();
       } else if (InputHelper::MousePos01().x > kBarZone) {
         TouchSet(rat, point);

@@ -4,8 +4,7 @@
 
 namespace holdout {
 
-/// The weapon ids of the weapon table, the player record and the shop. The gunner's weapon index is the
-/// id minus 1.
+/// The weapon ids of the weapon table and the player's record; the gunner's weapon index is the id - 1.
 enum class WeaponType {
   Empty = 0,
   Pistol45 = 1,
@@ -24,6 +23,29 @@ enum class WeaponType {
   Scarl = 14,
   AUG = 15,
   K98 = 16,
+};
+
+template <>
+struct EnumNames<WeaponType> {
+  static constexpr EnumName<WeaponType> kNames[] = {
+      {"Empty", WeaponType::Empty},
+      {"Pistol45", WeaponType::Pistol45},
+      {"Pistol45s", WeaponType::Pistol45s},
+      {"Mauser", WeaponType::Mauser},
+      {"Spas", WeaponType::Spas},
+      {"TommyGun", WeaponType::TommyGun},
+      {"RocketLauncher", WeaponType::RocketLauncher},
+      {"GrenadeLauncher", WeaponType::GrenadeLauncher},
+      {"Flamethrower", WeaponType::Flamethrower},
+      {"Schmeisser", WeaponType::Schmeisser},
+      {"AK47", WeaponType::AK47},
+      {"MG42", WeaponType::MG42},
+      {"Spas_Special_Only", WeaponType::Spas_Special_Only},
+      {"M4A1", WeaponType::M4A1},
+      {"Scarl", WeaponType::Scarl},
+      {"AUG", WeaponType::AUG},
+      {"K98", WeaponType::K98},
+  };
 };
 
 /// How a weapon's shots spread.

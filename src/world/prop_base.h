@@ -1,50 +1,32 @@
 #pragma once
 
+#include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
-#include "scene/component.h"
-#include "scene/math.h"
-#include "scene/ref.h"
+#include "world/object_base.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
 
-/// A prop of the level: shot, blasted or tapped, it goes off.
-class PropBase : public Component {
+/// The base of the props a level places: barrels, mines, cars, barricades. Each kind overrides the
+/// damage entries it answers to.
+class PropBase : public ObjectBase {
  public:
   static void Describe(Schema<PropBase>&) {}
 
-  /// Enemy strikes.
-  virtual void GetHit(EnemyPart part, float damage, DamageType damageType) {
-    (void)part, (void)damage, (void)damageType;
-  }
-  /// Shots, blasts and taps; `index` names the rope that was shot, 0 for none.
-  virtual void GetHit(int index, DamageType type) { (void)index, (void)type; }
-};
+  bool IsDeath() const { return _currHp <= 0; }
+  /// Whether it has gone off.
+  bool HasActive() const { return hasActive; }
 
-/// Marks a prop's rope collider, named with its number before "Rope".
-class Rope final : public Component {
- public:
-  static void Describe(Schema<Rope>&) {}
+  /// A zombie's blow; only barricades take it.
+  virtual void GetHit(EnemyPart /*part*/, float /*damage*/, DamageType /*damageType*/) {}
+  /// A shot, a blast or a tap.
+  virtual void GetHit(int /*index*/, DamageType /*type*/) {}
 
-  Ref<PropBase> Owner;
-};
-
-/// A small part of the scenery that reacts to bullets.
-class DestroableBase : public Component {
- public:
-  static void Describe(Schema<DestroableBase>&) {}
-
-  virtual void GetHit(Vec3 shootPoint, Vec3 direction, float power) {
-    (void)shootPoint, (void)direction, (void)power;
-  }
-};
-
-/// Marks the colliders of the swinging wrecking ball, which enemy bullets fly through.
-class WreckingBallSwingsListener final : public Component {
- public:
-  static void Describe(Schema<WreckingBallSwingsListener>&) {}
+ protected:
+  float _currHp = 1;
+  bool hasActive = false;
 };
 
 }  // namespace holdout

@@ -1,76 +1,52 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "scene/component.h"
-#include "scene/enum_names.h"
+#include "scene/math.h"
 #include "scene/ref.h"
+#include "world/route_point_base.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
-class SurvivorBase;
 
-/// The kinds of level marker.
-enum class RoutePointType {
-  EnemyStartPoint = 0,
-  JumpFallPoint = 1,
-  DownFallPoint = 2,
-  SpecialPoint = 3,
-  TrunPoint = 4,
-  JumpPointA = 5,
-  JumpPointB = 6,
-  BlinkPointA = 7,
-  BlinkPointB = 8,
-  EnemyAttackPoint = 9,
-  SurvivorStartPoint = 10,
-  CameraStartPoint = 11,
-  NGPoint = 12,
-};
-
-template <>
-struct EnumNames<RoutePointType> {
-  static constexpr EnumName<RoutePointType> kNames[] = {
-      {"EnemyStartPoint", RoutePointType::EnemyStartPoint},
-      {"JumpFallPoint", RoutePointType::JumpFallPoint},
-      {"DownFallPoint", RoutePointType::DownFallPoint},
-      {"SpecialPoint", RoutePointType::SpecialPoint},
-      {"TrunPoint", RoutePointType::TrunPoint},
-      {"JumpPointA", RoutePointType::JumpPointA},
-      {"JumpPointB", RoutePointType::JumpPointB},
-      {"BlinkPointA", RoutePointType::BlinkPointA},
-      {"BlinkPointB", RoutePointType::BlinkPointB},
-      {"EnemyAttackPoint", RoutePointType::EnemyAttackPoint},
-      {"SurvivorStartPoint", RoutePointType::SurvivorStartPoint},
-      {"CameraStartPoint", RoutePointType::CameraStartPoint},
-      {"NGPoint", RoutePointType::NGPoint}};
-};
-
-/// A level marker: its kind and its number.
-class RoutePointBase : public Component {
+/// The mounted level's marker registry: every marker in registration order, found by kind and number
+/// or by distance. It lives on the level's "EnemyRoutePoints" object and dies with the level.
+class RoutePointManager final : public Component {
  public:
-  static void Describe(Schema<RoutePointBase>& schema);
+  static constexpr const char* kObjectName = "EnemyRoutePoints";
+  static void Describe(Schema<RoutePointManager>&) {}
 
-  RoutePointType _type = RoutePointType::EnemyStartPoint;
-  int RoutePointID = 0;
-};
+  /// The registry of the mounted level; while none is set, the one on "EnemyRoutePoints", set up now.
+  static RoutePointManager* Instance();
 
-/// Where zombies stand to strike a survivor.
-class EnemyAttackPoint final : public RoutePointBase {
- public:
-  static void Describe(Schema<EnemyAttackPoint>& schema);
+  /// Becomes the registry and registers the active markers at and below its object, parents first.
+  void Init();
+  /// -1 for a marker already listed, else the new count.
+  int AddPoint(RoutePointBase* point);
+  void RemovePoint(const RoutePointBase* point);
 
-  Ref<SurvivorBase> SurvivorOwner;
-};
+  /// The first listed marker of that kind and number; null after an error.
+  Node* GetPoint(RoutePointType type, int index) const;
+  std::vector<RoutePointBase*> GetAllPoint(RoutePointType type) const;
+  /// The first listed marker of that kind strictly within `range` of `pos`, in x and y.
+  RoutePointBase* GetPointByDistance(RoutePointType type, float range, Vec3 pos) const;
+  /// As GetPointByDistance, and left of `pos`.
+  RoutePointBase* GetPointByDistanceRigtht(RoutePointType type, float range, Vec3 pos) const;
+  /// The first attack marker with a survivor owner strictly within `range`.
+  RoutePointBase* GetSurvivorPointByDistance(float range, Vec3 pos) const;
 
-/// The level's marker registry.
-class RoutePointManager {
- public:
-  static RoutePointManager& Instance();
+  int TotalCount() const { return totalCount; }
 
-  /// The first shown marker of that kind and number, or null after an error.
-  RoutePointBase* GetPoint(RoutePointType type, int index) const;
+ private:
+  template <class Accept>
+  RoutePointBase* FirstWithin(RoutePointType type, float range, Vec3 pos, Accept accept) const;
+
+  static inline Ref<RoutePointManager> _Instance;
+  std::vector<Ref<RoutePointBase>> _routePoints;
+  int totalCount = 0;
 };
 
 }  // namespace holdout

@@ -2,25 +2,28 @@
 
 #include "scene/component.h"
 #include "scene/ref.h"
-#include "world/survivor_base.h"
 
 namespace holdout {
 
 class PropBase;
+class SurvivorBase;
+template <class C>
+class Schema;
 
-/// On a survivor's or a barricade's hit box: passes a hit on to its owner.
+/// Sits on a hit collider and passes blows on to its survivor, or to its barricade.
 class SurvivorHitListener final : public Component {
  public:
   static void Describe(Schema<SurvivorHitListener>&) {}
 
-  void SetSurvivorOwner(SurvivorBase* owner) { survivorOwner = owner; }
-  SurvivorBase* GetSurvivorOwner() const { return survivorOwner.Get(); }
-  PropBase* GetObsOwner() const { return obsOwner.Get(); }
+  void SetSurvivorOwner(SurvivorBase* owner);
+  SurvivorBase* GetSurvivorOwner() const { return _survivorOwner.Get(); }
+  void SetObsOwner(PropBase* owner);
+  PropBase* GetObsOwner() const { return _obsOwner.Get(); }
   void GetHit(float damage);
 
  private:
-  Ref<SurvivorBase> survivorOwner;
-  Ref<PropBase> obsOwner;
+  Ref<SurvivorBase> _survivorOwner;
+  Ref<PropBase> _obsOwner;
 };
 
 }  // namespace holdout

@@ -31,6 +31,7 @@
 #include "scene/random.h"
 #include "scene/schema.h"
 #include "support/test_folder.h"
+#include "world/route_point_base.h"
 #include "world/route_point_manager.h"
 #include "world/survivor_mananger.h"
 
@@ -89,10 +90,14 @@ class GunnerStage {
     auto* camera = eye->AddComponent<Camera>();
     camera->SetOrthographicSize(10);
     camera->SetBackgroundColor({0.114f, 0.102f, 0.227f, 1});
-    hud = engine.CreateNode("HUD")->AddComponent<GameUIManager>();
+    hud = Resources::Load<Template>("HUD/GameUI")->Instantiate()->GetComponent<GameUIManager>();
     score = engine.CreateNode("Score")->AddComponent<ScoreManager>();
     engine.CreateNode("Survivors")->AddComponent<SurvivorMananger>();
-    Marker(RoutePointType::SurvivorStartPoint, {-14, -9, 0});
+    Node* markers = engine.CreateNode(RoutePointManager::kObjectName);
+    markers->AddComponent<RoutePointManager>();
+    Node* start = engine.CreateNode("Start", markers);
+    start->SetPosition({-14, -9, 0});
+    start->AddComponent<SurvivorStartPoint>()->RoutePointID = 1;
 
     gunnerNode = Resources::Load<Template>("SurvivorSelf/DrovKastell")->Instantiate();
     gunner = gunnerNode->GetComponent<Player>();
@@ -102,13 +107,6 @@ class GunnerStage {
   ~GunnerStage() {
     std::error_code error;
     std::filesystem::remove_all(user_, error);
-  }
-
-  void Marker(RoutePointType type, Vec3 at) {
-    auto* marker = host_.GetEngine().CreateNode("Marker")->AddComponent<RoutePointBase>();
-    marker->_type = type;
-    marker->RoutePointID = 1;
-    marker->GetNode().SetPosition(at);
   }
 
   /// A standing target with a head, a body and legs, linked as enemies link their hit colliders.
