@@ -30,10 +30,6 @@ TEST_P(EveryWeapon, FiresAndHitsWhereTheFingerRests) {
   stage.Frames(5);
 
   EXPECT_FALSE(target->parts.empty()) << "weapon " << id << " hit nothing";
-  std::printf("weapon %d: hits %zu clip %d/%d reserve %d up %.3f rat %.1f anim %s\n", id,
-              target->parts.size(), stage.gunner->currBalletCount, magazine,
-              stage.gunner->currWeaponAllButtle, stage.gunner->up, stage.gunner->prevRat,
-              std::string(stage.gunner->_animator->CurrentStateName()).c_str());
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
