@@ -142,13 +142,13 @@ Routine BulletBase::Fade() {
 
 void BulletBase::Move(Vec3 pos) { GetNode().SetPosition(pos); }
 
-RaycastHit BulletBase::CastTowards(Vec3 pos, uint32_t layerMask) const {
+RaycastHit BulletBase::CastTowards(Vec3 pos, uint32_t layerMask, bool includeTriggers) const {
   const Vec3 position = GetNode().Position();
   const Vec2 from{position.x, position.y};
   const Vec2 delta = Vec2(pos.x, pos.y) - from;
   const float length = glm::length(delta);
   if (length <= 0) return {};
-  return Physics::Raycast(from, delta / length, length, layerMask);
+  return Physics::Raycast(from, delta / length, length, layerMask, includeTriggers);
 }
 
 RaycastHit BulletBase::GetPointOfContact(Vec3 pos) { return CastTowards(pos, kPlayerBulletMask); }
@@ -160,7 +160,7 @@ void BulletBase::EndAt(Vec3& pos, const RaycastHit& hit) {
 }
 
 bool BulletBase::CheckTrigger(Vec3& pos) {
-  // A contact at the world origin is a hit like any other.
+  // A contact at the world origin is a hit like any other: the hit says so, not its point.
   const RaycastHit hit = GetPointOfContact(pos);
   if (!hit || hasEffect) return false;
   Collider& collider = *hit.collider;

@@ -99,7 +99,7 @@ class BulletBase : public Component {
  protected:
   void Update() override;
   /// The ray towards `pos` over the given layers.
-  RaycastHit CastTowards(Vec3 pos, uint32_t layerMask) const;
+  RaycastHit CastTowards(Vec3 pos, uint32_t layerMask, bool includeTriggers = false) const;
   /// Ends the flight at the hit: destroyed at the end of the frame, its last position the contact point.
   void EndAt(Vec3& pos, const RaycastHit& hit);
   /// The damage of a hit on a part: heads by the head-shot rate, the rest by the assessment's factor.

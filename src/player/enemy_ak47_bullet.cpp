@@ -13,7 +13,8 @@ namespace holdout {
 
 void EnemyAk47Bullet::Describe(Schema<EnemyAk47Bullet>& schema) { schema.Inherit<BulletBase>(); }
 
-RaycastHit EnemyAk47Bullet::GetPointOfContact(Vec3 pos) { return CastTowards(pos, kMask); }
+// Survivor hit boxes are triggers, so that the rag dolls and casings pass through them.
+RaycastHit EnemyAk47Bullet::GetPointOfContact(Vec3 pos) { return CastTowards(pos, kMask, true); }
 
 bool EnemyAk47Bullet::CheckTrigger(Vec3& pos) {
   const RaycastHit hit = GetPointOfContact(pos);

@@ -18,6 +18,7 @@
 #include "enemies/zombie_controller.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
 #include "graphics/camera.h"
 #include "graphics/display.h"
 #include "host/host.h"
@@ -83,6 +84,7 @@ class GunnerStage {
     data->SelfData().ChooseWeapon = weaponId;
     data->SelfData().ChooseSecondWeapon = secondWeaponId;
     global->AddComponent<GlobalManager>()->ChooseInputType = mode;
+    global->AddComponent<MyAudioManager>()->Init();  // the catalogue, as the boot's first step reads it
 
     Node* eye = engine.CreateNode("Main Camera");
     eye->SetTag("MainCamera");
