@@ -24,11 +24,13 @@ TEST(BulletParts, NamesGivePartsByTheFirstMatchingRule) {
   const struct {
     const char* name;
     int part;
-  } cases[] = {{"LeftForearm", 1}, {"RightFoot", 4}, {"FrontShin", 4},      {"BackToe", 2},   {"Torso", 3},
-               {"HeadShield", 5},  {"ArmFront", 6},  {"LegBack", 2},        {"Balloon", 8},   {"Rope", 7},
-               {"Body", 3},        {"ElFront", 255}, {"SperryBallTurret", 3}, {"Pelvis", 3}, {"RightShoulder", 6}};
+  } cases[] = {
+      {"LeftForearm", 1}, {"RightFoot", 4}, {"FrontShin", 4},        {"BackToe", 2}, {"Torso", 3},
+      {"HeadShield", 5},  {"ArmFront", 6},  {"LegBack", 2},          {"Balloon", 8}, {"Rope", 7},
+      {"Body", 3},        {"ElFront", 255}, {"SperryBallTurret", 3}, {"Pelvis", 3},  {"RightShoulder", 6}};
   for (const auto& c : cases) EXPECT_EQ(PartNumberOfName(c.name), c.part) << c.name;
-  EXPECT_EQ(PartNumberOfName("SperryBallTurret", false), 255) << "the penetrating bullets lack the turret row";
+  EXPECT_EQ(PartNumberOfName("SperryBallTurret", false), 255)
+      << "the penetrating bullets lack the turret row";
 }
 
 /// Bullets fired by hand from the gunner's own templates along +x.
@@ -44,7 +46,8 @@ class BulletRange : public ::testing::Test {
   /// Enemies standing in a row, their heads on the line y = 3.4.
   std::vector<CountingEnemy*> Row(int count, float startX, float hp = 1) {
     std::vector<CountingEnemy*> row;
-    for (int i = 0; i < count; ++i) row.push_back(stage.Target({startX + 1.5f * static_cast<float>(i), 0}, hp));
+    for (int i = 0; i < count; ++i)
+      row.push_back(stage.Target({startX + 1.5f * static_cast<float>(i), 0}, hp));
     return row;
   }
   static int HitCount(const std::vector<CountingEnemy*>& row) {
@@ -72,7 +75,7 @@ TEST_F(BulletRange, ABodyIsHitThreeTimesAFrameUntilTheBudgetEnds) {
     const char* bullet;
     int budget;
     size_t first, second;
-  } cases[] = {{"Characters/Gunner/Pellet", 9, 5, 0},  // a pellet's: ends at the fifth test
+  } cases[] = {{"Characters/Gunner/Pellet", 9, 5, 0},         // a pellet's: ends at the fifth test
                {"Characters/Gunner/RifleBullet", 14, 6, 1}};  // 12 spent, then the last 2 on the next
   for (const auto& c : cases) {
     CountingEnemy* first = stage.Target({0, 0});
@@ -109,8 +112,8 @@ TEST_F(BulletRange, APelletPushesHarderNearTheMuzzle) {
                {13, 0.28f, DamageType::buttle}};
   for (const auto& c : cases) {
     CountingEnemy* enemy = stage.Target({0, 0});  // its body's near edge at x = -0.5
-    auto* pellet = static_cast<K98Bullet*>(Fire("Characters/Gunner/Pellet", {-0.6f - c.flown, 2.1f}, 10,
-                                                BulletType::Spas, 50));
+    auto* pellet = static_cast<K98Bullet*>(
+        Fire("Characters/Gunner/Pellet", {-0.6f - c.flown, 2.1f}, 10, BulletType::Spas, 50));
     pellet->SetPhysicsInfo(0.4f, 5, 12);
     pellet->GetNode().SetPosition({-0.6f, 2.1f, 0});  // as if it had flown that far
     stage.Frames(2);
