@@ -26,6 +26,7 @@
 #include "world/route_manager.h"
 #include "world/route_point.h"
 #include "world/survivor_mananger.h"
+#include "zombies/zombies_components.h"
 
 namespace holdout {
 
@@ -59,6 +60,7 @@ void RegisterComponents() {
   ComponentTypes::Register<RouteGroup>("RouteGroup");
   ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterZombiesComponents();
 }
 
 }  // namespace holdout
