@@ -80,7 +80,7 @@ EnemyController::Box EnemyController::Measure() const {
 void EnemyController::SetPostion(Vec3 pos) { GetNode().SetPosition(pos); }
 
 void EnemyController::Movement(Vec2 velocity, Vec3 offset) {
-  const Vec2 to = Vec2(GetNode().Position()) + velocity * Move() + Vec2(offset);
+  const Vec2 to = Vec2(GetNode().Position()) + velocity * StepSign() + Vec2(offset);
   GetNode().SetPosition(Vec3(to, 0));
 }
 
@@ -97,7 +97,7 @@ void EnemyController::Jump(float power) {
 void EnemyController::Repel(float force) {
   if (_isRepeled) return;
   _isRepeled = true;
-  if (_rigidbody) _rigidbody->AddImpulse(Vec2(GetNode().Right()) * force * Move());
+  if (_rigidbody) _rigidbody->AddImpulse(Vec2(GetNode().Right()) * force * StepSign());
 }
 
 void EnemyController::HeadShotPower(float power) {

@@ -36,7 +36,7 @@ class EnemyController final : public Component {
   /// Takes off with the velocity scaled by the jump force, along the facing.
   void Jump(Vec2 v);
   void Jump(float power);
-  /// A push along the facing; at most one lands in each `kRepelCooldown`.
+  /// A push along the facing; at most one lands in each tenth of a second.
   void Repel(float force);
   void HeadShotPower(float power);
   /// Away from the blast, whichever side it came from.
@@ -90,7 +90,7 @@ class EnemyController final : public Component {
   /// Down from each origin in turn; the first hit, with the ignore list consulted or not.
   template <size_t N>
   RaycastHit FirstDown(const Vec2 (&origins)[N], uint32_t mask, bool keepIgnored) const;
-  float Move() const { return _isLeft ? -1.0f : 1.0f; }
+  float StepSign() const { return _isLeft ? -1.0f : 1.0f; }
   float JumpSign() const { return _isLeft ? 1.0f : -1.0f; }
 
   Ref<BoxCollider> _collider;

@@ -2,16 +2,25 @@
 // animator-driven kinds set, and its clips raise the events they expect, at the moments they expect.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "animation/animator.h"
 #include "app/components.h"
+#include "graphics/camera.h"
+#include "graphics/display.h"
+#include "graphics/sprite_renderer.h"
 #include "host/host.h"
+#include "physics/box_collider.h"
+#include "physics/hinge_joint.h"
+#include "physics/physics.h"
 #include "physics/rigidbody.h"
 #include "resources/resources.h"
 #include "resources/template.h"
+#include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/node.h"
 #include "scene/schema.h"
@@ -140,6 +149,52 @@ TEST_F(ZombieAnimator, EveryDeathEndsWithTheBodyGoingLoose) {
     }
     Seconds(2);
     EXPECT_EQ(relay_->heard["DieEnd"], 1) << death;
+  }
+}
+
+TEST_F(ZombieAnimator, TheHiddenRagdollHoldsAHingedPieceForEveryDrawnPartAndFallsInOnePiece) {
+  Node* holder = zombie_->Find("Ragdoll");
+  ASSERT_TRUE(holder);
+  EXPECT_FALSE(holder->ActiveSelf());
+  EXPECT_FALSE(holder->IsChildOf(*zombie_->Find("Body"))) << "outside the animated body";
+  std::vector<SpriteRenderer*> drawn;
+  zombie_->Find("Body/Figure")->GetComponentsInChildren(drawn);
+  ASSERT_EQ(drawn.size(), 14u);
+  for (const SpriteRenderer* part : drawn) {
+    const std::string& name = part->GetNode().Name();
+    Node* piece = holder->FindDeep(name);
+    ASSERT_TRUE(piece) << name;
+    EXPECT_TRUE(piece->GetComponent<Rigidbody>() && piece->GetComponent<SpriteRenderer>()) << name;
+    EXPECT_EQ(piece->GetComponent<HingeJoint>() != nullptr, name != "Torso") << name;
+  }
+
+  Physics::LoadLayerMatrix(
+      R"({"layers": {"Ground": 8, "EnemyPart": 10, "MineSensor": 11, "Enemy": 16, "Ragdoll": 20},
+                               "meets": {"EnemyPart": [], "MineSensor": [], "Ragdoll": ["Ground"]}})");
+  Node* road = Engine::Get().CreateNode("Road");
+  road->SetLayer(8);
+  road->SetPosition({0, -0.5f, 0});
+  road->AddComponent<BoxCollider>()->SetSize({40, 1});
+  zombie_->Find("Body")->SetActive(false);
+  holder->SetActive(true);
+  Seconds(3);
+  Node* torso = holder->FindDeep("Torso");
+  for (const SpriteRenderer* part : drawn) {
+    const Vec3 at = holder->FindDeep(part->GetNode().Name())->Position();
+    EXPECT_GT(at.y, -0.1f) << part->GetNode().Name() << " rests on the road";
+    EXPECT_LT(glm::length(Vec2(at - torso->Position())), 2.2f) << part->GetNode().Name() << " holds together";
+  }
+  const Vec3 neck = torso->TransformPoint({0.08f, 1.16f, 0});
+  EXPECT_LT(glm::length(Vec2(neck - holder->FindDeep("Head")->Position())), 0.1f) << "the neck hinge holds";
+  EXPECT_LT(torso->Position().y, 0.8f) << "it has fallen";
+  if (const char* folder = std::getenv("HOLDOUT_SCREENSHOTS")) {
+    Node* eye = Engine::Get().CreateNode("Eye");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0, 1.5f, -10});
+    eye->AddComponent<Camera>()->SetOrthographicSize(3);
+    host_.GetDisplay().DrawNextFrame();
+    host_.RunFrames(1);
+    host_.GetDisplay().SaveScreenshot(std::filesystem::path(folder) / "zombie_ragdoll.png");
   }
 }
 

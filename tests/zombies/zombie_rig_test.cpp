@@ -190,6 +190,7 @@ TEST_F(ZombieRig, ReleasingTheBoneRootDropsEveryHitBoxWhileTheFigurePlaysOn) {
   ASSERT_TRUE(Physics::OverlapPoint(head, kEnemyParts));
 
   bones->ReleaseBones();
+  EXPECT_FALSE(Physics::OverlapPoint(head, kEnemyParts)) << "not even for the rest of the frame";
   Seconds(0.1f);
   EXPECT_TRUE(bones->Colliders().empty());
   EXPECT_FALSE(zombie->Find("HitBoxes"));

@@ -61,7 +61,10 @@ std::vector<Collider*> BoneFollowerRoot::Colliders() const {
 
 void BoneFollowerRoot::ReleaseBones() {
   followers_.clear();
-  if (Node* root = boneRoot_.Get()) Destroy(root);
+  if (Node* root = boneRoot_.Get()) {
+    root->SetActive(false);  // no ray finds a hit box for the rest of this frame either
+    Destroy(root);
+  }
   boneRoot_ = nullptr;
 }
 
