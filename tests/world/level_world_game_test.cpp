@@ -10,11 +10,14 @@
 #include "app/scene_list.h"
 #include "data/data_manager.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
+#include "flow/hud/game_ui_manager.h"
 #include "host/host.h"
 #include "physics/collider.h"
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "support/test_folder.h"
+#include "ui/text.h"
 #include "world/enemy_attack_point.h"
 #include "world/route_manager.h"
 #include "world/route_point.h"
@@ -83,6 +86,10 @@ TEST_F(LevelOneTest, ThePickupDrivesTheGunnerIn) {
   EXPECT_EQ(car->Owner.Get(), gunner);
   EXPECT_FALSE(gunner->GetNode().ActiveSelf()) << "hidden while he is drawn on the pickup";
   EXPECT_TRUE(car->DrovPart->ActiveInHierarchy());
+  const GameSceneUIView* view = GameUIManager::Instance()->View.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->TotalSurvivorText->GetText(), "/1");
+  EXPECT_EQ(view->CurrSurvivorText->GetText(), "1");
 
   RoutePointManager* markers = RoutePointManager::Instance();
   ASSERT_NE(markers, nullptr);
@@ -130,6 +137,14 @@ TEST_F(LevelOneTest, ThePickupDrivesOffOnlyAfterALoss) {
   EXPECT_FALSE(car->PlaneCollider->Enabled());
   survivors->UpdateMinHP();
   EXPECT_EQ(GameManager::GetInstance()->SurvivorMinHP, 0);
+  EXPECT_EQ(GameUIManager::Instance()->View->CurrSurvivorText->GetText(), "0");
+
+  // A vehicle type that the scene lacks is no index: nothing is made.
+  survivors->Survivors.resize(1);
+  survivors->ProductSurvivorCar();
+  std::vector<SurvivorCar*> cars;
+  survivors->GetNode().GetComponentsInChildren(cars, true);
+  EXPECT_EQ(cars.size(), 1u);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
