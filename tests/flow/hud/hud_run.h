@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/qeth_debug.h"
+#include "graphics/display.h"
 #include "host/host.h"
 #include "input/input.h"
 #include "scene/engine.h"
@@ -90,6 +92,14 @@ class HudRun {
   static Vec2 Centre(const Node& widget) {
     const Rect bounds = widget.GetComponent<RectTransform>()->ScreenBounds();
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  }
+  /// With `HOLDOUT_SCREENSHOTS=FOLDER`, draws the frame and keeps it there as NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
+    if (!folder) return;
+    host_.GetDisplay().DrawNextFrame();
+    Frames(1);
+    host_.GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
   }
   /// Log lines with this text, since the run began.
   int Logged(std::string_view text) const {
