@@ -4,7 +4,7 @@
 
 namespace holdout {
 
-/// Where damage comes from.
+/// Where a hit came from; enemies and survivors react to some sources and ignore others.
 enum class DamageType {
   buttle = 0,
   physicsBullet = 1,
@@ -12,18 +12,20 @@ enum class DamageType {
   Scratch = 3,
   SuvivorButtle = 4,
   Burn = 5,
-  Self = 6
+  Self = 6,
 };
 
 template <>
 struct EnumNames<DamageType> {
-  static constexpr EnumName<DamageType> kNames[] = {{"buttle", DamageType::buttle},
-                                                    {"physicsBullet", DamageType::physicsBullet},
-                                                    {"boom", DamageType::boom},
-                                                    {"Scratch", DamageType::Scratch},
-                                                    {"SuvivorButtle", DamageType::SuvivorButtle},
-                                                    {"Burn", DamageType::Burn},
-                                                    {"Self", DamageType::Self}};
+  static constexpr EnumName<DamageType> kNames[] = {
+      {"buttle", DamageType::buttle},
+      {"physicsBullet", DamageType::physicsBullet},
+      {"boom", DamageType::boom},
+      {"Scratch", DamageType::Scratch},
+      {"SuvivorButtle", DamageType::SuvivorButtle},
+      {"Burn", DamageType::Burn},
+      {"Self", DamageType::Self},
+  };
 };
 
 }  // namespace holdout

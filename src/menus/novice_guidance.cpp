@@ -27,7 +27,7 @@ void NoviceGuidanceManager::TapPropEnd() {
 
 void NoviceGuidanceManager::Reset() {
   if (GameUIManager* hud = GameUIManager::Instance()) hud->HideNoviceGuidance();
-  state = NoviceGuidanceState::DONT_NEED;
+  currState = NoviceGuidanceState::DONT_NEED;
 }
 
 void NoviceGuidance::PlayAnima(const std::string& name) {

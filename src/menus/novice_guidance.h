@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "menus/menu_base.h"
 #include "menus/novice_guidance_manager.h"
-#include "scene/component.h"
 
 namespace holdout {
 
@@ -13,7 +13,7 @@ class Routine;
 
 /// The tutorial overlay of a scene: a hand that shows where to touch, and the slowing of the game
 /// while it waits for the touch.
-class NoviceGuidance : public Component {
+class NoviceGuidance final : public MenuBase {
  public:
   static constexpr const char* HandTouchFastName = "touchFast";
   static constexpr const char* HandTapName = "touch";
@@ -21,7 +21,7 @@ class NoviceGuidance : public Component {
 
   static void Describe(Schema<NoviceGuidance>&) {}
 
-  virtual void Init() { hasInit = true; }
+  void Init() override { hasInit = true; }
   void SetcCurrState(NoviceGuidanceState state) { currState = state; }
   NoviceGuidanceState CurrState() const { return currState; }
   /// Where the hand points in this step.
@@ -32,9 +32,6 @@ class NoviceGuidance : public Component {
   /// Sets the game to `startSpeed`; with `needpause`, then slows it step by step over `totalTime` real
   /// seconds until it stands still.
   void SetSlow(bool needSlow, bool needpause, float startSpeed, float totalTime);
-
- protected:
-  bool hasInit = false;
 
  private:
   Routine Slowing(float totalTime);

@@ -46,7 +46,7 @@ class Animator final : public Component, public AnimationStep {
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
-  /// Whether it runs on real time, so that it plays on while the game is paused.
+  /// Steps on real time, so that it moves while the game is paused.
   bool UnscaledTime() const { return unscaledTime_; }
   void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
