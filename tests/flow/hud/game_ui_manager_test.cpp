@@ -60,19 +60,25 @@ TEST(GameUIManager, PausesAndResumesByPressesAndKeys) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-// Home leaves for the main scene and retry plays the level again under a new HUD; both run the game
-// at full speed again.
+// Home leaves for the main scene and retry plays the level again under a new HUD, the old one gone;
+// both run the game at full speed again.
 TEST(GameUIManager, HomeAndRetryLeaveTheLevel) {
   HudRun run("hud_leave");
   ASSERT_TRUE(run.ReachLevel());
-  const GameUIManager* first = &run.Hud();
-  run.Press(Key::Escape);
-  run.Tap(run.View().PauseRetry.Get());
-  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
-  EXPECT_EQ(run.State(), StateID::S_LoadingScene);
-  EXPECT_FALSE(ReplayManager::GetInstance()->IsStartPlay()) << "a fresh recording";
-  ASSERT_TRUE(run.ReachLevel());
-  EXPECT_NE(&run.Hud(), first);
+  for (int round = 0; round < 3; ++round) {
+    const Ref<GameUIManager> before(&run.Hud());
+    run.Press(Key::Escape);
+    run.Tap(run.View().PauseRetry.Get());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(run.State(), StateID::S_LoadingScene);
+    EXPECT_FALSE(ReplayManager::GetInstance()->IsStartPlay()) << "a fresh recording";
+    ASSERT_TRUE(run.ReachLevel());
+    EXPECT_FALSE(before) << "the old HUD went with its scene";
+  }
+  int huds = 0;
+  for (Component* component : run.GetEngine().LiveComponents())
+    if (dynamic_cast<GameUIManager*>(component) || dynamic_cast<GameSceneUIView*>(component)) ++huds;
+  EXPECT_EQ(huds, 2) << "one HUD and its view";
 
   run.Press(Key::P);
   run.Tap(run.View().PauseHome.Get());
