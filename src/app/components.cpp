@@ -5,6 +5,7 @@
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
 #include "enemies/enemy_manager.h"
+#include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/game_ui_manager.h"
@@ -23,8 +24,13 @@
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
+#include "world/prop_manager.h"
+#include "world/prop_pointer.h"
 #include "world/route_manager.h"
 #include "world/route_point.h"
+#include "world/route_point_manager.h"
+#include "world/spwan_point.h"
+#include "world/survivor_base.h"
 #include "world/survivor_mananger.h"
 
 namespace holdout {
@@ -53,12 +59,19 @@ void RegisterComponents() {
   ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
+  ComponentTypes::Register<SurvivorBase>("SurvivorBase");
+  ComponentTypes::Register<RoutePointManager>("RoutePointManager");
+  ComponentTypes::Register<CameraStartPoint>("CameraStartPoint");
+  ComponentTypes::Register<SpwanPoint>("SpwanPoint");
+  ComponentTypes::Register<PropManager>("PropManager");
+  ComponentTypes::Register<PropPointer>("PropPointer");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   ComponentTypes::Register<RoutePoint>("RoutePoint");
   ComponentTypes::Register<RouteGroup>("RouteGroup");
   ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterFlowComponents();
 }
 
 }  // namespace holdout

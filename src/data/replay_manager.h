@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/all_level_data.h"
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
 
@@ -19,6 +20,10 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   /// Whether this level's recording has begun.
   bool IsStartPlay() const { return isStartPlay; }
   void StartPlay() { isStartPlay = true; }
+  /// Notes a spawned wave item.
+  void SetZombieBorn(const ItemData& data) { (void)data; }
+  /// Notes the win.
+  void SetGameWin() {}
 
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};

@@ -17,6 +17,19 @@ class GameUIManager final : public MenuBase, public SceneInstance<GameUIManager>
 
   /// Opens the settlement screen over the finished level.
   void OnSettlementEnter() {}
+  /// The wave bar: the current wave and the share of its group still to kill.
+  void SetGameWaveSlider(int wave, float fraction) { (void)wave, (void)fraction; }
+  /// Marks a finished wave's segment of the wave bar.
+  void SetGameWaveSliderUsed(int wave) { (void)wave; }
+  /// Announces a wave that joins the running group.
+  void SetGameWaveSliderCombo(int wave) { (void)wave; }
+  void NextWave(int wave) { (void)wave; }
+  /// The victory and defeat banners.
+  void GameWin() {}
+  void GameLost() {}
+
+  /// Set while the HUD holds the game paused.
+  bool isPause = false;
 
  protected:
   void Awake() override { RegisterInstance(this); }
