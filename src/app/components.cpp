@@ -2,8 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
-#include "data/game_data_manager.h"
-#include "data/replay_manager.h"
+#include "data/data_components.h"
 #include "enemies/enemy_manager.h"
 #include "flow/flow_components.h"
 #include "flow/game_manager.h"
@@ -19,19 +18,11 @@
 #include "graphics/graphics.h"
 #include "graphics/particle_system.h"
 #include "graphics/sorting_layer.h"
-#include "menus/resource_loading.h"
-#include "menus/ui_manager.h"
+#include "menus/menu_components.h"
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
-#include "world/prop_manager.h"
-#include "world/prop_pointer.h"
-#include "world/route_manager.h"
-#include "world/route_point.h"
-#include "world/route_point_manager.h"
-#include "world/spwan_point.h"
-#include "world/survivor_base.h"
-#include "world/survivor_mananger.h"
+#include "world/world_components.h"
 
 namespace holdout {
 
@@ -48,29 +39,18 @@ void RegisterComponents() {
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
-  ComponentTypes::Register<GameDataManager>("GameDataManager");
-  ComponentTypes::Register<ReplayManager>("ReplayManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
   ComponentTypes::Register<LevelLoading>("LevelLoading");
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
-  ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
-  ComponentTypes::Register<SurvivorBase>("SurvivorBase");
-  ComponentTypes::Register<RoutePointManager>("RoutePointManager");
-  ComponentTypes::Register<CameraStartPoint>("CameraStartPoint");
-  ComponentTypes::Register<SpwanPoint>("SpwanPoint");
-  ComponentTypes::Register<PropManager>("PropManager");
-  ComponentTypes::Register<PropPointer>("PropPointer");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
-  ComponentTypes::Register<ResourceLoading>("ResourceLoading");
-  ComponentTypes::Register<RoutePoint>("RoutePoint");
-  ComponentTypes::Register<RouteGroup>("RouteGroup");
-  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterWorldComponents();
+  RegisterDataComponents();
+  RegisterMenuComponents();
   RegisterFlowComponents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/all_level_data.h"
+#include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
 #include "scene/component.h"
 #include "scene/math.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/all_level_data.h"
+#include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
 #include "framework/scene_instance.h"
 #include "scene/component.h"

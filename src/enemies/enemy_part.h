@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/enum_names.h"
+
 namespace holdout {
 
 /// The body part a hit landed on.
@@ -23,15 +25,27 @@ enum class EnemyPart {
   BALLOON = 16,
 };
 
-/// The source of a hit.
-enum class DamageType {
-  buttle = 0,
-  physicsBullet = 1,
-  boom = 2,
-  Scratch = 3,
-  SuvivorButtle = 4,
-  Burn = 5,
-  Self = 6,
+template <>
+struct EnumNames<EnemyPart> {
+  static constexpr EnumName<EnemyPart> kNames[] = {
+      {"NONE", EnemyPart::NONE},
+      {"UNDEFINED", EnemyPart::UNDEFINED},
+      {"HEAD", EnemyPart::HEAD},
+      {"BODY", EnemyPart::BODY},
+      {"LEFT_ARM", EnemyPart::LEFT_ARM},
+      {"LEFT_SHOULDER", EnemyPart::LEFT_SHOULDER},
+      {"RIGHT_ARM", EnemyPart::RIGHT_ARM},
+      {"RIGHT_SHOULDER", EnemyPart::RIGHT_SHOULDER},
+      {"LEFT_UPPER_LEG", EnemyPart::LEFT_UPPER_LEG},
+      {"LEFT_LOWER_LEG", EnemyPart::LEFT_LOWER_LEG},
+      {"LEFT_FOOT", EnemyPart::LEFT_FOOT},
+      {"RIGHT_UPPER_LEG", EnemyPart::RIGHT_UPPER_LEG},
+      {"RIGHT_LOWER_LEG", EnemyPart::RIGHT_LOWER_LEG},
+      {"RIGHT_FOOT", EnemyPart::RIGHT_FOOT},
+      {"PELVIS", EnemyPart::PELVIS},
+      {"ROPE", EnemyPart::ROPE},
+      {"BALLOON", EnemyPart::BALLOON},
+  };
 };
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include "data/replay_manager.h"
 #include "data/user_level_manager.h"
 #include "data/vey_recorder.h"
+#include "enemies/damage_type.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_part.h"
 #include "flow/game_scene_manager.h"

@@ -7,13 +7,31 @@ namespace holdout {
 template <class C>
 class Schema;
 
-/// The tutorial's one state across the scenes.
+/// The tutorial's steps, one for the whole process.
+enum class NoviceGuidanceState {
+  DONT_NEED = 0,
+  BUY_GUN = 1,
+  FAST_SHOOT = 2,
+  TAP_PROP = 4,
+  TAP_PROP2 = 5,
+  LEVEL_UP = 6,
+  RELOAD = 8,
+  SLOW_FAST_SHOOT = 9,
+  START_GAME = 10,
+  CHANGE_LEFT = 11,
+};
+
+/// The tutorial's one state across the scenes, on the "Global" object; the shop, the HUD, the scene
+/// triggers and the back key consult it.
 class NoviceGuidanceManager final : public KivaAllScenesSingleton<NoviceGuidanceManager> {
  public:
   static void Describe(Schema<NoviceGuidanceManager>&) {}
 
-  /// Starts the game scene's tutorial step named by the scene trigger's two values.
+  NoviceGuidanceState GetCurrState() const { return currState; }
+  /// Starts the game scene's tutorial step that a scene trigger names by its two values.
   void CheckGameSceneNG(int value, int value2) { (void)value, (void)value2; }
+
+  NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
 };
 
 }  // namespace holdout

@@ -5,22 +5,14 @@
 
 namespace holdout {
 
-void SpwanPoint::Describe(Schema<SpwanPoint>& schema) {
-  schema.Field("Offset", &SpwanPoint::Offset);
-  schema.Field("SpawnName", &SpwanPoint::SpawnName);
-}
+void SpwanPoint::Describe(Schema<SpwanPoint>& schema) { schema.Field("Offset", &SpwanPoint::Offset); }
 
-float SpwanPoint::GetLeftLimit() const {
-  return GetNode().Position().x + Offset.x - GetNode().LossyScale().x * 0.5f;
-}
-float SpwanPoint::GetRightLimit() const {
-  return GetNode().Position().x + Offset.x + GetNode().LossyScale().x * 0.5f;
-}
-float SpwanPoint::GetUpLimit() const {
-  return GetNode().Position().y + Offset.y + GetNode().LossyScale().y * 0.5f;
-}
-float SpwanPoint::GetDownLimit() const {
-  return GetNode().Position().y + Offset.y - GetNode().LossyScale().y * 0.5f;
-}
+Vec3 SpwanPoint::Centre() const { return GetNode().Position() + Offset; }
+Vec3 SpwanPoint::HalfSize() const { return GetNode().LossyScale() * 0.5f; }
+
+float SpwanPoint::GetLeftLimit() const { return Centre().x - HalfSize().x; }
+float SpwanPoint::GetRightLimit() const { return Centre().x + HalfSize().x; }
+float SpwanPoint::GetDownLimit() const { return Centre().y - HalfSize().y; }
+float SpwanPoint::GetUpLimit() const { return Centre().y + HalfSize().y; }
 
 }  // namespace holdout

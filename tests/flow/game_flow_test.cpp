@@ -22,6 +22,7 @@
 #include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "host/host.h"
+#include "menus/main_menu.h"
 #include "menus/resource_loading.h"
 #include "menus/ui_manager.h"
 #include "scene/engine.h"
@@ -32,7 +33,14 @@ namespace holdout {
 namespace {
 
 namespace fs = std::filesystem;
-using support::FreshFolder;
+
+fs::path FreshFolder(const std::string& name) {
+  const fs::path folder = fs::path(::testing::TempDir()) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
 using support::GameRun;
 
 // The boot does one step a frame, each moving the bar on by a ninth; the last fills it, shows the
@@ -100,8 +108,8 @@ TEST(GameFlow, FirstLaunchPlaysLevelOneAndTheNextShowsTheTitle) {
   GameRun again(user);
   ASSERT_TRUE(again.RunUntil([&] { return again.State() == StateID::S_MainScene; }));
   EXPECT_EQ(again.Entered(), (std::vector<std::string>{"BeforeStartState", "MainSceneState"}));
-  EXPECT_NE(again.GetEngine().FindRoot("Title"), nullptr);
-  EXPECT_EQ(again.GetEngine().FindRoot("ResourceLoading"), nullptr);
+  EXPECT_TRUE(UIManager::Instance()->MainMenu->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(UIManager::Instance()->ResourceLoadingMenu->GetNode().ActiveInHierarchy());
   again.Frames(30);
   EXPECT_EQ(again.SceneIndex(), 0);
   EXPECT_EQ(Log::FaultCount(), 0);
@@ -146,7 +154,7 @@ TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
   GameResourcesManager::survivorName = survivor;
   ASSERT_TRUE(back);
   run.Frames(2);
-  EXPECT_NE(run.GetEngine().FindRoot("Title"), nullptr);
+  EXPECT_TRUE(UIManager::Instance()->MainMenu->GetNode().ActiveInHierarchy());
   ASSERT_FALSE(run.Errors().empty());
   EXPECT_NE(run.Errors().back().find("survivor"), std::string::npos) << run.Errors().back();
   GameManager::GetInstance()->ChangeScene(SceneIndex::LoadingScene);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_data_manager.h"
+#include "enemies/damage_type.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
@@ -15,6 +18,7 @@
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "scene/time.h"
+#include "support/data_folder.h"
 #include "support/game_run.h"
 #include "world/survivor_base.h"
 #include "world/survivor_mananger.h"

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +14,27 @@
 #include "host/host.h"
 #include "scene/engine.h"
 #include "scene/log.h"
+#include "services/host_bridge.h"
 
 namespace holdout::support {
 
-/// The shipped game, headless over a data folder, keeping the flow's own log lines.
+/// Keeps every message handed to the host; answers the identifier request with a fixed identifier.
+class RecordingHostBridge final : public HostBridge {
+ public:
+  static constexpr std::string_view kIdentifier = "device-1";
+
+  explicit RecordingHostBridge(std::vector<std::string>& sent) : sent_(sent) {}
+  std::string Call(std::string_view message) override {
+    sent_.emplace_back(message);
+    return std::string(kIdentifier);
+  }
+
+ private:
+  std::vector<std::string>& sent_;
+};
+
+/// The shipped game, headless over the real data folder, keeping its error lines, the states the flow
+/// enters and what it sends to the host.
 class GameRun {
  public:
   explicit GameRun(const std::filesystem::path& user, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER)
@@ -31,6 +45,7 @@ class GameRun {
                             .sound = false}) {
     RegisterComponents();
     DataManager::SetFolders({.readOnly = data, .perUser = user});
+    HostBridge::Install(std::make_unique<RecordingHostBridge>(sent_));
     Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
     previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -42,14 +57,13 @@ class GameRun {
     host_.GetEngine().LoadScene(0);
   }
   ~GameRun() {
+    HostBridge::Install(nullptr);
     Qeth_Debug::SetEnableLog(false);
     Log::SetSink(previous_);
   }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
 
-  Host& GetHost() { return host_; }
   Engine& GetEngine() { return host_.GetEngine(); }
+  Input& GetInput() { return host_.GetInput(); }
   void Frames(int count) { host_.RunFrames(count); }
   /// Runs frames until the condition holds; false when it never did.
   template <class Condition>
@@ -67,6 +81,7 @@ class GameRun {
   }
   int SceneIndex() { return GetEngine().ActiveScene().Index(); }
   const std::vector<std::string>& Entered() const { return entered_; }
+  const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
   bool Logged(std::string_view text) const {
     for (const std::string& line : lines_)
@@ -77,80 +92,10 @@ class GameRun {
  private:
   Host host_;
   Log::Sink previous_;
+  std::vector<std::string> sent_;
   std::vector<std::string> entered_;
   std::vector<std::string> errors_;
   std::vector<std::string> lines_;
-};
-
-/// A fresh, empty folder of the test's own.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-/// The shipped data folder with some files of the test's own: a level file encoded from text, and
-/// resources put in place of the shipped ones (a path below "Resources/" and its text).
-class DataFolder {
- public:
-  explicit DataFolder(const std::string& name) : root_(FreshFolder(name)) {}
-
-  DataFolder& Levels(const std::string& text) {
-    levels_ = text;
-    return *this;
-  }
-  DataFolder& Resource(const std::string& path, const std::string& text) {
-    resources_.emplace_back(path, text);
-    return *this;
-  }
-  /// Builds the folder; false when the level text does not encode.
-  bool Build() {
-    namespace fs = std::filesystem;
-    const fs::path shipped = HOLDOUT_DATA_FOLDER;
-    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-      if (entry.path().filename() != "levelDataB_QV" && entry.path().filename() != "Resources")
-        fs::create_symlink(entry.path(), root_ / entry.path().filename());
-    Mirror(shipped / "Resources", root_ / "Resources");
-    for (const auto& [path, text] : resources_) {
-      const fs::path target = root_ / "Resources" / path;
-      fs::remove(target);
-      fs::create_directories(target.parent_path());
-      std::ofstream(target) << text;
-    }
-    const fs::path source = root_ / "levels.txtpb";
-    std::ofstream(source) << levels_;
-    const fs::path schema = HOLDOUT_LEVEL_SCHEMA;
-    const std::string command = std::string(HOLDOUT_PROTOC) +
-                                " --proto_path=" + schema.parent_path().string() +
-                                " --encode=holdout.levels.AllLevelData " + schema.string() + " < " +
-                                source.string() + " > " + (root_ / "levelDataB_QV").string();
-    return std::system(command.c_str()) == 0;
-  }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  // Real folders down to the files the test replaces, links to everything else.
-  void Mirror(const std::filesystem::path& from, const std::filesystem::path& to,
-              const std::filesystem::path& relative = {}) {
-    namespace fs = std::filesystem;
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-      const fs::path inner = relative / entry.path().filename();
-      bool above = false;
-      for (const auto& [path, text] : resources_)
-        for (fs::path folder = fs::path(path).parent_path(); !folder.empty(); folder = folder.parent_path())
-          above = above || folder == inner;
-      if (entry.is_directory() && above)
-        Mirror(entry.path(), to / entry.path().filename(), inner);
-      else
-        fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
-  }
-
-  std::filesystem::path root_;
-  std::string levels_;
-  std::vector<std::pair<std::string, std::string>> resources_;
 };
 
 }  // namespace holdout::support

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "flow/hud/game_scene_ui_view.h"
 #include "framework/scene_instance.h"
 #include "menus/menu_base.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
@@ -30,6 +32,9 @@ class GameUIManager final : public MenuBase, public SceneInstance<GameUIManager>
 
   /// Set while the HUD holds the game paused.
   bool isPause = false;
+
+  /// The widget holder on the same object.
+  Ref<GameSceneUIView> View;
 
  protected:
   void Awake() override { RegisterInstance(this); }
