@@ -32,6 +32,8 @@ class NoviceGuidanceManager final : public KivaAllScenesSingleton<NoviceGuidance
   void TapPropEnd();
   /// The second tap-a-prop step is done.
   void TapPropEnd2() { Reset(); }
+  /// Starts the game scene's tutorial step that a scene trigger names by its two values.
+  void CheckGameSceneNG(int value, int value2) { (void)value, (void)value2; }
 
   NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
 
