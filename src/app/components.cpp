@@ -22,9 +22,7 @@
 #include "physics/physics.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
-#include "world/route_manager.h"
-#include "world/route_point.h"
-#include "world/survivor_mananger.h"
+#include "world/world_components.h"
 
 namespace holdout {
 
@@ -50,12 +48,9 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
-  ComponentTypes::Register<RoutePoint>("RoutePoint");
-  ComponentTypes::Register<RouteGroup>("RouteGroup");
-  ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterWorldComponents();
   RegisterMenuComponents();
 }
 

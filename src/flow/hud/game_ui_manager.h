@@ -1,7 +1,9 @@
 #pragma once
 
+#include "flow/hud/game_scene_ui_view.h"
 #include "framework/scene_instance.h"
 #include "menus/menu_base.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
@@ -17,6 +19,9 @@ class GameUIManager final : public MenuBase, public SceneInstance<GameUIManager>
 
   /// Opens the settlement screen over the finished level.
   void OnSettlementEnter() {}
+
+  /// The widget holder on the same object.
+  Ref<GameSceneUIView> View;
 
  protected:
   void Awake() override { RegisterInstance(this); }
