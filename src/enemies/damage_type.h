@@ -18,9 +18,12 @@ enum class DamageType {
 template <>
 struct EnumNames<DamageType> {
   static constexpr EnumName<DamageType> kNames[] = {
-      {"buttle", DamageType::buttle},   {"physicsBullet", DamageType::physicsBullet},
-      {"boom", DamageType::boom},       {"Scratch", DamageType::Scratch},
-      {"SuvivorButtle", DamageType::SuvivorButtle}, {"Burn", DamageType::Burn},
+      {"buttle", DamageType::buttle},
+      {"physicsBullet", DamageType::physicsBullet},
+      {"boom", DamageType::boom},
+      {"Scratch", DamageType::Scratch},
+      {"SuvivorButtle", DamageType::SuvivorButtle},
+      {"Burn", DamageType::Burn},
       {"Self", DamageType::Self},
   };
 };

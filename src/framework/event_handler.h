@@ -16,7 +16,9 @@ class EventHandler {
  public:
   using Callback = std::function<void(Object& sender, const Args& args)>;
 
-  void Add(Object& subscriber, Callback callback) { entries_.push_back({Ref<Object>(&subscriber), std::move(callback)}); }
+  void Add(Object& subscriber, Callback callback) {
+    entries_.push_back({Ref<Object>(&subscriber), std::move(callback)});
+  }
   /// Takes every subscription of `subscriber` off.
   void Remove(const Object& subscriber) {
     std::erase_if(entries_, [&](const Entry& entry) { return entry.subscriber.Get() == &subscriber; });

@@ -80,11 +80,13 @@ std::string ObjectBase::GetRandomByList(bool /*isFloat*/) {
 }
 
 void ObjectBase::FindSelfRandomList() {
-  if (ReplayManager* replay = ReplayManager::Instance()) _randomList = replay->GetRandomList(_objectType, _id);
+  if (ReplayManager* replay = ReplayManager::Instance())
+    _randomList = replay->GetRandomList(_objectType, _id);
 }
 
 void ObjectBase::RecordRandomList() {
-  if (ReplayManager* replay = ReplayManager::Instance()) replay->SetRandomList(_objectType, _id, _randomList, this);
+  if (ReplayManager* replay = ReplayManager::Instance())
+    replay->SetRandomList(_objectType, _id, _randomList, this);
 }
 
 void ObjectBase::ObjectDeath() {

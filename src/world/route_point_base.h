@@ -100,7 +100,13 @@ class CameraStartPoint final : public RoutePointBase {
 };
 
 /// The tutorial's places, by the step that points at them.
-enum class NGPointIndex { Shoot_Point_1 = 0, Shoot_Point_2 = 1, Oil_Point_1 = 2, Oil_Point_2 = 3, Ball_Point_1 = 4 };
+enum class NGPointIndex {
+  Shoot_Point_1 = 0,
+  Shoot_Point_2 = 1,
+  Oil_Point_1 = 2,
+  Oil_Point_2 = 3,
+  Ball_Point_1 = 4
+};
 
 template <>
 struct EnumNames<NGPointIndex> {

@@ -52,9 +52,11 @@ void RoutePointManager::RemovePoint(const RoutePointBase* point) {
 
 Node* RoutePointManager::GetPoint(RoutePointType type, int index) const {
   for (const Ref<RoutePointBase>& listed : _routePoints)
-    if (const RoutePointBase* point = listed.Get(); point && point->Type() == type && point->RoutePointID == index)
+    if (const RoutePointBase* point = listed.Get();
+        point && point->Type() == type && point->RoutePointID == index)
       return &point->GetNode();
-  Qeth_Debug::LogError("GetPoint failed! at type :" + std::string(NameOf(type)) + " , index :" + std::to_string(index));
+  Qeth_Debug::LogError("GetPoint failed! at type :" + std::string(NameOf(type)) +
+                       " , index :" + std::to_string(index));
   return nullptr;
 }
 
@@ -66,10 +68,12 @@ std::vector<RoutePointBase*> RoutePointManager::GetAllPoint(RoutePointType type)
 }
 
 template <class Accept>
-RoutePointBase* RoutePointManager::FirstWithin(RoutePointType type, float range, Vec3 pos, Accept accept) const {
+RoutePointBase* RoutePointManager::FirstWithin(RoutePointType type, float range, Vec3 pos,
+                                               Accept accept) const {
   for (const Ref<RoutePointBase>& listed : _routePoints) {
     RoutePointBase* point = listed.Get();
-    if (point && point->Type() == type && PlaneDistance(point->GetNode().Position(), pos) < range && accept(*point))
+    if (point && point->Type() == type && PlaneDistance(point->GetNode().Position(), pos) < range &&
+        accept(*point))
       return point;
   }
   return nullptr;
@@ -79,8 +83,10 @@ RoutePointBase* RoutePointManager::GetPointByDistance(RoutePointType type, float
   return FirstWithin(type, range, pos, [](const RoutePointBase&) { return true; });
 }
 
-RoutePointBase* RoutePointManager::GetPointByDistanceRigtht(RoutePointType type, float range, Vec3 pos) const {
-  return FirstWithin(type, range, pos, [pos](const RoutePointBase& point) { return point.GetNode().Position().x < pos.x; });
+RoutePointBase* RoutePointManager::GetPointByDistanceRigtht(RoutePointType type, float range,
+                                                            Vec3 pos) const {
+  return FirstWithin(type, range, pos,
+                     [pos](const RoutePointBase& point) { return point.GetNode().Position().x < pos.x; });
 }
 
 RoutePointBase* RoutePointManager::GetSurvivorPointByDistance(float range, Vec3 pos) const {

@@ -10,7 +10,8 @@
 namespace holdout {
 
 void SingleDirectRoutePoint::Describe(Schema<SingleDirectRoutePoint>& schema) {
-  schema.Field("number", &SingleDirectRoutePoint::number).Field("wayPoint", &SingleDirectRoutePoint::wayPoint);
+  schema.Field("number", &SingleDirectRoutePoint::number)
+      .Field("wayPoint", &SingleDirectRoutePoint::wayPoint);
 }
 
 void SingleDirectRouteGroup::Describe(Schema<SingleDirectRouteGroup>& schema) {
@@ -37,7 +38,8 @@ std::vector<Node*> SingleDirectRouteManager::FindWay(int wayIndex, const Node* s
     const Node* node = group->waypoints[i].Get();
     const auto* point = node ? node->GetComponent<SingleDirectRoutePoint>() : nullptr;
     const SingleDirectRoutePoint* next = point ? point->wayPoint.Get() : nullptr;
-    if (next && next->number >= 0 && next->number < static_cast<int>(size)) matrix[i][static_cast<size_t>(next->number)] = 1;
+    if (next && next->number >= 0 && next->number < static_cast<int>(size))
+      matrix[i][static_cast<size_t>(next->number)] = 1;
   }
   return WaypointsOf(group->waypoints, DijkstraRoteFind::FindPath(matrix, from->number, to->number));
 }

@@ -39,10 +39,14 @@ enum class eightDirt {
 template <>
 struct EnumNames<eightDirt> {
   static constexpr EnumName<eightDirt> kNames[] = {
-      {"none", eightDirt::none},         {"forward", eightDirt::forward},
-      {"upperForward", eightDirt::upperForward}, {"up", eightDirt::up},
-      {"upperBack", eightDirt::upperBack}, {"back", eightDirt::back},
-      {"bottomBack", eightDirt::bottomBack}, {"down", eightDirt::down},
+      {"none", eightDirt::none},
+      {"forward", eightDirt::forward},
+      {"upperForward", eightDirt::upperForward},
+      {"up", eightDirt::up},
+      {"upperBack", eightDirt::upperBack},
+      {"back", eightDirt::back},
+      {"bottomBack", eightDirt::bottomBack},
+      {"down", eightDirt::down},
       {"bottomForward", eightDirt::bottomForward},
   };
 };

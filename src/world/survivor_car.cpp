@@ -47,8 +47,7 @@ void SurvivorCar::Describe(Schema<SurvivorCar>& schema) {
 }
 
 void SurvivorCar::Awake() {
-  if (Animator* clips = animator.Get())
-    clips->GetNode().AddComponent<SurvivorCarListener>()->SetOwner(this);
+  if (Animator* clips = animator.Get()) clips->GetNode().AddComponent<SurvivorCarListener>()->SetOwner(this);
 }
 
 void SurvivorCar::Start() {
@@ -62,7 +61,8 @@ void SurvivorCar::Start() {
     }
     owner->HitHandler.Add(*this, [this](Object&, const PlayerEventArgs& e) { OnHit(e); });
     owner->WinHandler.Add(*this, [this](Object&, const PlayerEventArgs& e) { GetWin(e); });
-    if (Node* hitBox = CarHitListener.Get()) hitBox->AddComponent<SurvivorHitListener>()->SetSurvivorOwner(owner);
+    if (Node* hitBox = CarHitListener.Get())
+      hitBox->AddComponent<SurvivorHitListener>()->SetSurvivorOwner(owner);
   }
   PlayCarAccelerate();
 }
@@ -111,7 +111,8 @@ void SurvivorCar::OnHit(const PlayerEventArgs& e) {
 
 void SurvivorCar::PlaySoundOnce(Ref<AudioSource>& keep, const std::string& name) {
   if (const AudioSource* playing = keep.Get(); playing && playing->IsPlaying()) return;
-  if (MyAudioManager* audio = MyAudioManager::Instance()) keep = audio->Play(name, GetNode().Position(), false, false);
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    keep = audio->Play(name, GetNode().Position(), false, false);
 }
 
 void SurvivorCar::Update() {
@@ -119,7 +120,8 @@ void SurvivorCar::Update() {
   for (const Ref<SpriteRenderer>& clip : Clips)
     if (SpriteRenderer* sprite = clip.Get()) {
       const Color color = sprite->GetColor();
-      sprite->SetColor({color.r, std::min(color.g + reduceRate, 1.0f), std::min(color.b + reduceRate, 1.0f), color.a});
+      sprite->SetColor(
+          {color.r, std::min(color.g + reduceRate, 1.0f), std::min(color.b + reduceRate, 1.0f), color.a});
     }
   if (!Clips.empty() && Clips.front() && Clips.front()->GetColor().g >= 1) isHitting = false;
 }
@@ -131,7 +133,7 @@ void SurvivorCar::ChangeHpBar(float hpPercent) {
   }
   if (SpriteRenderer* colour = ColorSlider.Get())
     colour->SetColor(Tools::HexToColor(hpPercent > kLowHealthShare ? DataManager::HEALTH_HPBAR_COLOR
-                                                                    : DataManager::UNHEALTH_HPBAR_COLOR));
+                                                                   : DataManager::UNHEALTH_HPBAR_COLOR));
 }
 
 void SurvivorCar::GetWin(const PlayerEventArgs& /*e*/) {

@@ -113,7 +113,8 @@ SurvivorBase* SurvivorMananger::CheckCatch(float range, Vec3 target) const {
 std::vector<SurvivorBase*> SurvivorMananger::FindSurvivors(Vec3 pos, float range) const {
   std::vector<SurvivorBase*> found;
   for (const Ref<SurvivorBase>& entry : _currAliveSurvivors)
-    if (SurvivorBase* survivor = entry.Get(); survivor && glm::distance(survivor->GetNode().Position(), pos) < range)
+    if (SurvivorBase* survivor = entry.Get();
+        survivor && glm::distance(survivor->GetNode().Position(), pos) < range)
       found.push_back(survivor);
   return found;
 }
@@ -132,7 +133,8 @@ void SurvivorMananger::UpdateMinHP() {
   float total = 0;
   int count = 0;
   for (const Ref<SurvivorBase>& entry : _totalSurvivors)
-    if (const SurvivorBase* survivor = entry.Get()) total += survivor->MinHP / survivor->_maxHP * 100, ++count;
+    if (const SurvivorBase* survivor = entry.Get())
+      total += survivor->MinHP / survivor->_maxHP * 100, ++count;
   // A level without survivors has no lowest health to show.
   GameManager::Instance()->SurvivorMinHP = count > 0 ? total / static_cast<float>(count) : 0;
 }
@@ -160,7 +162,8 @@ void SurvivorMananger::SetSurvivorUIView() {
   GameUIManager* hud = GameUIManager::Instance();
   GameSceneUIView* view = hud ? hud->View.Get() : nullptr;
   if (!view) return;
-  if (Text* total = view->TotalSurvivorText.Get()) total->SetText("/" + std::to_string(_totalSurvivors.size()));
+  if (Text* total = view->TotalSurvivorText.Get())
+    total->SetText("/" + std::to_string(_totalSurvivors.size()));
   if (Text* alive = view->CurrSurvivorText.Get()) alive->SetText(std::to_string(_currAliveSurvivors.size()));
 }
 

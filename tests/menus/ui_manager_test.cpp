@@ -85,10 +85,10 @@ TEST_F(UIManagerTest, TheBackKeyFollowsTheScreenShown) {
   EXPECT_TRUE(Shown(ui_->MainMenu.Get()));
 
   ui_->ChangeUI(UIIndex::ShopMenu, true);
-  NoviceGuidanceManager::Instance()->currState = NoviceGuidanceState::BUY_GUN;
+  NoviceGuidanceManager::Instance()->currNoviceGuidanceState = NoviceGuidanceState::BUY_GUN;
   run_.Key(Key::Escape);
   EXPECT_EQ(ui_->CurrIndex(), UIIndex::ShopMenu);
-  NoviceGuidanceManager::Instance()->currState = NoviceGuidanceState::DONT_NEED;
+  NoviceGuidanceManager::Instance()->currNoviceGuidanceState = NoviceGuidanceState::DONT_NEED;
   run_.Key(Key::Escape);
   EXPECT_EQ(ui_->CurrIndex(), UIIndex::MainMenu);
   EXPECT_TRUE(Shown(ui_->MainMenu.Get()));

@@ -3,6 +3,7 @@
 #include "flow/hud/game_scene_ui_view.h"
 #include "framework/scene_instance.h"
 #include "menus/menu_base.h"
+#include "menus/novice_guidance_manager.h"
 #include "scene/ref.h"
 
 namespace holdout {
@@ -19,6 +20,9 @@ class GameUIManager final : public MenuBase, public SceneInstance<GameUIManager>
 
   /// Opens the settlement screen over the finished level.
   void OnSettlementEnter() {}
+  /// Shows and hides the tutorial's game-scene steps.
+  void ShowNoviceGuidance(NoviceGuidanceState, int) {}
+  void HideNoviceGuidance() {}
 
   /// The widget holder on the same object.
   Ref<GameSceneUIView> View;
