@@ -2,12 +2,11 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
-#include "data/game_data_manager.h"
-#include "data/replay_manager.h"
+#include "data/data_components.h"
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
-#include "flow/hud/game_ui_manager.h"
+#include "flow/hud/hud_components.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -39,8 +38,6 @@ void RegisterComponents() {
   ComponentTypes::Register<GlobalManager>("GlobalManager");
   ComponentTypes::Register<ClickManager>("ClickManager");
   ComponentTypes::Register<GameManager>("GameManager");
-  ComponentTypes::Register<GameDataManager>("GameDataManager");
-  ComponentTypes::Register<ReplayManager>("ReplayManager");
   ComponentTypes::Register<MyAudioManager>("MyAudioManager");
   ComponentTypes::Register<AudioPart>("AudioPart");
   ComponentTypes::Register<GameSceneManager>("GameSceneManager");
@@ -48,10 +45,11 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<GameUIManager>("GameUIManager");
   RegisterFrameworkComponents();
   RegisterWorldComponents();
+  RegisterDataComponents();
   RegisterMenuComponents();
+  RegisterHudComponents();
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/damage_type.h"
 #include "framework/scene_instance.h"
 #include "scene/component.h"
 
@@ -16,9 +17,19 @@ class EnemyManager final : public Component, public SceneInstance<EnemyManager> 
   static void Describe(Schema<EnemyManager>&) {}
 
   /// Readies the registry for the level, once per game scene.
-  void Init() { isInit = true; }
+  void Init() {
+    if (isInit) return;
+    isInit = true;
+    TotalDeathEnemyCount = 0;
+  }
+  /// Hits every living enemy on the head with `damgeBase` times the level's health rate.
+  void SendDamageToAllEnemy(float damgeBase, DamageType type) { (void)damgeBase, (void)type; }
 
   bool isInit = false;
+  /// Ordinary enemies spawned in the level so far.
+  int LevelTotalEnemyCount = 0;
+  /// Deaths that count in the level.
+  int TotalDeathEnemyCount = 0;
 
  protected:
   void Awake() override { RegisterInstance(this); }

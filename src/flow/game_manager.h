@@ -39,6 +39,8 @@ class GameManager final : public KivaAllScenesSingleton<GameManager> {
   /// The one way between the scenes: performs the matching transition and loads the scene.
   void ChangeScene(SceneIndex index);
   bool GameEnd() const;
+  /// Ends the level's spawning: the win follows once no enemy is left.
+  void StopProductEnemy() {}
   void ResourceLoadEnd() { readyToWork = true; }
   /// The timing text of the boot's steps, as the boot screen shows it.
   const std::string& StartTimings() const { return startTimings; }

@@ -36,7 +36,7 @@ void SurvivorBase::Describe(Schema<SurvivorBase>& schema) {
       .Field("ColorSlider", &SurvivorBase::ColorSlider);
 }
 
-void SurvivorBase::Init(const SurvivorData& data) {
+void SurvivorBase::Init(SurvivorData data) {
   if (SurvivorMananger* manager = SurvivorMananger::Instance()) manager->Add(this);
   readyToWork = true;
   routeIndex = data.routeIndex;

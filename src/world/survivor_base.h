@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/all_level_data.h"
 #include "enemies/damage_type.h"
 #include "framework/event_handler.h"
 #include "scene/component.h"
@@ -10,7 +11,6 @@ namespace holdout {
 
 class RoutePoint;
 class SpriteRenderer;
-struct SurvivorData;
 template <class C>
 class Schema;
 
@@ -63,6 +63,7 @@ class SurvivorBase : public Component {
   static void Describe(Schema<SurvivorBase>& schema);
 
   float HP() const { return _hp; }
+  float MaxHP() const { return _maxHP; }
   bool IsDeath() const { return _isDeath; }
   RoutePoint* StartPoint() const { return _startPoint.Get(); }
   RoutePoint* EndPoint() const { return _endPoint.Get(); }
@@ -70,7 +71,7 @@ class SurvivorBase : public Component {
   SpriteRenderer* GetColorSlider() const { return ColorSlider.Get(); }
 
   /// Joins the survivor manager and takes the record's route; the kinds then set health.
-  virtual void Init(const SurvivorData& data);
+  virtual void Init(SurvivorData data);
   /// Right after the survivor manager shows the survivor.
   virtual void SetSelfActive() {}
   /// Right before it hides the survivor.

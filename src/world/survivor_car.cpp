@@ -42,8 +42,8 @@ void SurvivorCar::Describe(Schema<SurvivorCar>& schema) {
       .Field("PlaneCollider", &SurvivorCar::PlaneCollider)
       .Field("HasAnima", &SurvivorCar::HasAnima)
       .Field("CarHitListener", &SurvivorCar::CarHitListener);
-  schema.Event("PlayCarIdle", &SurvivorCar::PlayCarIdle)
-      .Event("PlayCarStartsStopsName", &SurvivorCar::PlayCarStartsStopsName);
+  // The arrival event reaches the vehicle through its relay on the animated node, not directly.
+  schema.Event("PlayCarStartsStopsName", &SurvivorCar::PlayCarStartsStopsName);
 }
 
 void SurvivorCar::Awake() {
