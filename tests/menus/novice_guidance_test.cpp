@@ -21,7 +21,6 @@ namespace {
 class NoviceGuidanceTest : public testing::Test {
  protected:
   NoviceGuidanceTest() : run_("novice_guidance", R"({"NeedStartBeginnerLevel": false, "MaxLevelCount": 2})") {
-    run_.GetEngine().LoadScene(0);
     EXPECT_TRUE(run_.RunUntil([] {
       const GameManager* game = GameManager::GetInstance();
       return game && game->readyToWork;

@@ -17,13 +17,14 @@
 namespace holdout {
 namespace {
 
-/// One button on a canvas of its own, in the real engine, with a count of each event it sends.
+/// One button on a canvas of its own over the main scene, with a count of each event it sends.
 class PressEventTest : public testing::Test {
  protected:
-  PressEventTest() : run_("press_event") {
+  PressEventTest() : run_("press_event", R"({"NeedStartBeginnerLevel": false})") {
     Time::SetTimeScale(1);
+    EXPECT_TRUE(run_.RunUntil([&] { return run_.State() == StateID::S_MainScene; }));
     Node* canvas = run_.GetEngine().CreateNode("Canvas");
-    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<Canvas>()->SetSortingOrder(100);
     canvas->AddComponent<RectTransform>();
     menu_ = canvas->AddComponent<MenuBase>();
     node_ = run_.GetEngine().CreateNode("BtnTest", canvas);
