@@ -4,6 +4,7 @@
 #include "audio/audio_components.h"
 #include "data/data_components.h"
 #include "enemies/enemy_manager.h"
+#include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/hud_components.h"
@@ -51,6 +52,7 @@ void RegisterComponents() {
   RegisterDataComponents();
   RegisterMenuComponents();
   RegisterHudComponents();
+  RegisterFlowComponents();
   RegisterZombiesComponents();
 }
 
