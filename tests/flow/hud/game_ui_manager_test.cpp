@@ -177,7 +177,8 @@ TEST(GameUIManager, TutorialTapStepEndsOnTheTap) {
   EXPECT_FALSE(hud.isNGStart);
   EXPECT_EQ(hud.tapPropNGStartStep, 0);
 
-  hud.ShowNoviceGuidance(NoviceGuidanceState::TAP_PROP, 1);
+  // As a level's scene trigger starts it, so that the tutorial knows the step is the HUD's.
+  NoviceGuidanceManager::Instance()->CheckGameSceneNG(static_cast<int>(NoviceGuidanceState::TAP_PROP), 1);
   EXPECT_TRUE(hud.isNGStart);
   EXPECT_TRUE(Shown(view.TapPropNG));
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
