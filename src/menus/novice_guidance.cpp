@@ -68,7 +68,6 @@ void NoviceGuidance::PlaceHandAtMarker(int number) {
 }
 
 void NoviceGuidance::SetPos(int step) {
-  currStep = step;
   if (!view) return;
   switch (currState) {
     case NoviceGuidanceState::BUY_GUN:

@@ -48,14 +48,11 @@ class NoviceGuidance final : public MenuBase {
 
   void Init() override;
   void SetcCurrState(NoviceGuidanceState state) { currState = state; }
-  NoviceGuidanceState CurrState() const { return currState; }
   void SetLevelUpIndex(int index) { levelUpIndex = index; }
   int LevelUpIndex() const { return levelUpIndex; }
   bool NeedSlow() const { return needSlow; }
   /// Puts the hand where the step points.
   void SetPos(int step);
-  /// The step last pointed at.
-  int CurrStep() const { return currStep; }
   /// Sets the hand animation's flag `name`.
   void PlayAnima(const std::string& name);
   /// `needSlow`: the game runs at `startSpeed`; `needpause`: then it slows on to a stop over about
@@ -79,7 +76,6 @@ class NoviceGuidance final : public MenuBase {
 
  private:
   void PlaceHand(const Node* point);
-  int currStep = 0;
   void PlaceHandAtMarker(int number);
 };
 
