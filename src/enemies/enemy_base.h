@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/all_level_data.h"
 #include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
 #include "scene/component.h"
@@ -10,29 +11,32 @@ namespace holdout {
 template <class C>
 class Schema;
 
-/// The model every enemy implements: its single damage entry and its shield.
+/// The model of every enemy: set up from a wave item and its enemy record, it registers with the
+/// enemy registry, takes hits and reports its death there.
 class EnemyBase : public Component {
  public:
   static void Describe(Schema<EnemyBase>& schema);
 
-  /// 1 when the hit killed the enemy, 0 when it lives on, -1 when it was already dead.
-  virtual int GetHit(EnemyPart part, float damage, Vec3 pos, Vec3 dirct, float power, DamageType damageType) {
-    (void)part, (void)pos, (void)dirct, (void)power, (void)damageType;
-    if (_isDeath) return -1;
-    _hp -= damage;
-    if (_hp > 0) return 0;
-    _isDeath = true;
-    return 1;
-  }
+  /// The set-up from a wave item: health from the record and the level's factor, then registration.
+  virtual void Init(const ItemData& data, const EnemyData& enemyData, bool needMove, int typeSet,
+                    int baseOrderCount);
+  /// The single damage entry: 1 when the hit kills, 0 when the enemy lives on, -1 when it was dead.
+  virtual int GetHit(EnemyPart part, float damage, Vec3 pos, Vec3 dirct, float power, DamageType damageType);
+
+  /// The hit on the enemy's shield, passed on by its relay.
   virtual void ShieldGetHit(float damage) { (void)damage; }
 
   bool IsDeath() const { return _isDeath; }
+  float HP() const { return _hp; }
 
+  int ID = 0;
+  int type = 1;
   /// A bullet's head hit is not multiplied by the weapon's head-shot rate.
   bool HeadProduct = false;
 
  protected:
-  float _hp = 1;
+  float _hp = 30;
+  float _maxHP = 30;
   bool _isDeath = false;
 };
 

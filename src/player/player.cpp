@@ -310,7 +310,8 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
       }
       if (!hud->IsDragJoy()) {
         Vec2 local{0, 0};
-        const RectTransform* area = hud->Joy->Content();
+        // The knob's offset is counted from the stick's own centre, where its content rests.
+        const RectTransform* area = hud->Joy->GetNode().GetComponent<RectTransform>();
         if (!area || !area->ScreenToLocal(p, local) || glm::length(local) > hud->Joy->Radius) {
           TouchSet(rat, point);
           break;

@@ -3,6 +3,7 @@
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
 #include "flow/hud/game_wave_slider_item.h"
+#include "flow/hud/info_menu_view.h"
 #include "flow/hud/scroll_circle.h"
 #include "flow/hud/settlement_item.h"
 #include "flow/hud/ui_touch_bar.h"
@@ -21,6 +22,7 @@ void RegisterHudComponents() {
   ComponentTypes::Register<UITouchBar>("UITouchBar");
   ComponentTypes::Register<UITouchAndMove>("UITouchAndMove");
   ComponentTypes::Register<UPPosFollow>("UPPosFollow");
+  ComponentTypes::Register<InfoMenuView>("InfoMenuView");
 }
 
 }  // namespace holdout
