@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/all_weapon_data.h"
@@ -34,6 +35,22 @@ class Player final : public SurvivorBase {
   static constexpr const char* BeHitWhenIdleName = "beHitWhenIdle";
   static constexpr const char* DeathName = "die3";
   static constexpr const char* SecondWeaponName = "secondWeapon";
+  // The weapon models' bools; the M4A1 and the Scarl play the AK47's.
+  static constexpr std::string_view PistolName = "pistol";
+  static constexpr std::string_view PistolsName = "pistols";
+  static constexpr std::string_view SpasName = "spas";
+  static constexpr std::string_view AK47Name = "ak47";
+  static constexpr std::string_view MG42Name = "mg42";
+  static constexpr std::string_view M4A1Name = "ak47";
+  static constexpr std::string_view ScarlName = "ak47";
+  static constexpr std::string_view AUGName = "aug";
+  static constexpr std::string_view K98Name = "mauserRifle";
+  static constexpr std::string_view RocketLauncherName = "rocketLauncher";
+  static constexpr std::string_view GrenadeLauncherName = "grenadeLauncher";
+  static constexpr std::string_view FlamethrowerName = "flamethrower";
+  static constexpr std::string_view TommyGunName = "tommyGun";
+  static constexpr std::string_view SchmeisserlName = "schmeisser";
+  static constexpr std::string_view MauserName = "mauser";
 
   // Set-up, hits and death (the aiming half).
   void Init(SurvivorData data) override;

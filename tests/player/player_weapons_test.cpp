@@ -7,6 +7,7 @@
 
 #include "animation/animator.h"
 #include "graphics/sprite_renderer.h"
+#include "physics/box_collider.h"
 #include "player/penetrating_bullet.h"
 #include "player/player_rag_doll.h"
 #include "player/shell.h"
@@ -144,6 +145,59 @@ TEST(GunnerWeapons, TheDualPistolsDropTwoClipsAndDeathMakesOneRagDoll) {
   const Node* torso = stage.gunnerNode->Find("Body/Torso");
   EXPECT_FALSE(torso->GetComponent<SpriteRenderer>()->Enabled()) << "the rag doll took his look";
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(GunnerHit, AFlinchDuringAReloadStillCompletesIt) {
+  GunnerStage stage(10);
+  stage.gunner->currBalletCount = 3;
+  stage.gunner->Reload();
+  stage.Frames(20);
+  stage.gunner->GetHit(1, DamageType::Scratch);
+  stage.Frames(20);
+  stage.gunner->GetHit(1, DamageType::Scratch);
+  stage.Frames(60);
+  EXPECT_EQ(stage.gunner->currBalletCount, 45);
+  EXPECT_TRUE(stage.gunner->canShot) << "the reload clip's end lets him fire again";
+  EXPECT_FLOAT_EQ(stage.gunner->HP(), 18);
+}
+
+TEST(GunnerHit, ARecordOfTypeFourGivesFortyHealth) {
+  GunnerStage stage;
+  EXPECT_FLOAT_EQ(stage.gunner->MaxHP(), 20);
+  SurvivorData sturdy;
+  sturdy.type = 4;
+  stage.gunner->Init(sturdy);
+  EXPECT_FLOAT_EQ(stage.gunner->MaxHP(), 40);
+}
+
+TEST(GunnerPosition, ATouchOnTheSetterDragsHimKeepingWhereItTookHold) {
+  GunnerStage stage;
+  Node* handle = Engine::Get().CreateNode("Handle", stage.gunnerNode);
+  auto* box = handle->AddComponent<BoxCollider>();  // at his feet, as the offset is counted from there
+  box->SetSize({1, 3});
+  box->SetOffset({0, 2});
+  handle->AddComponent<PlayerPosSet>();
+  stage.Frames(1);
+  const Vec3 start = stage.gunnerNode->Position();
+  const Vec3 grip = start + Vec3(0.3f, 2.5f, 0);
+  stage.Press(stage.Screen(grip));
+  stage.Frames(2);
+  stage.Move(stage.Screen(grip + Vec3(3, 1, 0)));
+  stage.Frames(2);
+  const Vec3 moved = stage.gunnerNode->Position();
+  EXPECT_NEAR(moved.x - start.x, 3, 0.05f);
+  EXPECT_NEAR(moved.y - start.y, 1, 0.05f);
+  stage.Release(stage.Screen(grip + Vec3(3, 1, 0)));
+  stage.Frames(2);
+  stage.Move(stage.Screen(grip + Vec3(6, 1, 0)));
+  stage.Frames(2);
+  EXPECT_NEAR(stage.gunnerNode->Position().x, moved.x, 1e-4f) << "a lifted finger lets go";
 }
 
 }  // namespace
