@@ -10,6 +10,7 @@
 #include "data/score_manager.h"
 #include "data/user_level_manager.h"
 #include "enemies/enemy_base.h"
+#include "enemies/sheild_listener.h"
 #include "enemies/zombie_controller.h"
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"

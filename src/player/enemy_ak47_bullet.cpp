@@ -1,5 +1,6 @@
 #include "player/enemy_ak47_bullet.h"
 
+#include "enemies/sheild_listener.h"
 #include "enemies/zombie_controller.h"
 #include "physics/collider.h"
 #include "scene/node.h"
