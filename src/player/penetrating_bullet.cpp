@@ -105,8 +105,9 @@ void PenetratingBullet::SendDamage(Node& currName, int partCount, const RaycastH
     return;
   }
   const EnemyPart part = PartOfNumber(partCount);
-  const int result = enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0),
-                                   Vec3(hit.normal, 0), power, kind);
+  // A head takes the full head-shot rate whatever the enemy says of its head.
+  const float hurt = part == EnemyPart::HEAD ? damage * headshotRate : PartDamage(partCount, *enemy);
+  const int result = enemy->GetHit(part, hurt, Vec3(hit.point, 0), Vec3(hit.normal, 0), power, kind);
   if (score) score->GetShoot(part, result);
   if (part == EnemyPart::HEAD) {
     penetrateEnemys.emplace_back(enemy);

@@ -126,6 +126,26 @@ TEST_F(BulletRange, APelletPushesHarderNearTheMuzzle) {
   }
 }
 
+TEST_F(BulletRange, AHeadTakesTheHeadShotRateUnlessThePlainBulletMeetsAProtectedHead) {
+  const struct {
+    const char* bullet;
+    bool headProduct;
+    float damage;  // 10 at a head-shot rate of 2
+  } cases[] = {{"Characters/Gunner/Bullet", false, 20},
+               {"Characters/Gunner/Bullet", true, 10},
+               {"Characters/Gunner/RifleBullet", true, 20}};
+  for (const auto& c : cases) {
+    CountingEnemy* enemy = stage.Target({0, 0});
+    enemy->HeadProduct = c.headProduct;
+    Fire(c.bullet, {-3, 3.4f});
+    stage.Frames(10);
+    ASSERT_EQ(enemy->damages.size(), 1u) << c.bullet;
+    EXPECT_FLOAT_EQ(enemy->damages[0], c.damage) << c.bullet << (c.headProduct ? " protected" : "");
+    Destroy(&enemy->GetNode());
+    stage.Frames(1);
+  }
+}
+
 TEST_F(BulletRange, AWallAtTheWorldOriginStopsABullet) {
   Node* wall = Engine::Get().CreateNode("Wall");
   wall->SetLayer(12);
