@@ -67,7 +67,8 @@ void GameManager::AwakeSingleton() {
   Time::SetTargetFrameRate(DataManager::TargetFrameRate);
   // The world's layers are content, read once for the process with the game's other settings.
   const std::optional<std::string> layers = Resources::ReadText(kLayerMatrixPath);
-  if (!layers || !Physics::LoadLayerMatrix(*layers)) Log::Fault(fmt::format("no layer matrix in {}", kLayerMatrixPath));
+  if (!layers || !Physics::LoadLayerMatrix(*layers))
+    Log::Fault(fmt::format("no layer matrix in {}", kLayerMatrixPath));
 }
 
 void GameManager::Start() {
