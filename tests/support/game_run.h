@@ -33,12 +33,14 @@ class RecordingHostBridge final : public HostBridge {
   std::vector<std::string>& sent_;
 };
 
-/// The shipped game, headless over the real data folder, keeping its error lines, the states the flow
-/// enters and what it sends to the host.
+/// The shipped game, headless over the real data folder at a chosen screen size, keeping its log
+/// lines, the states the flow enters and what it sends to the host.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& user)
+  explicit GameRun(const std::filesystem::path& user, int width = 1280, int height = 720)
       : host_(Host::Options{.headless = true,
+                            .width = width,
+                            .height = height,
                             .dataFolder = HOLDOUT_DATA_FOLDER,
                             .userFolder = user,
                             .scenes = SceneList(),
@@ -49,6 +51,7 @@ class GameRun {
     Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
     previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
+      lines_.emplace_back(line);
       if (level == Log::Level::Error) errors_.emplace_back(line);
       if (line.find("enter to state ") != line.npos)
         entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
@@ -61,6 +64,7 @@ class GameRun {
     Log::SetSink(previous_);
   }
 
+  Host& GetHost() { return host_; }
   Engine& GetEngine() { return host_.GetEngine(); }
   Input& GetInput() { return host_.GetInput(); }
   void Frames(int count) { host_.RunFrames(count); }
@@ -82,6 +86,13 @@ class GameRun {
   const std::vector<std::string>& Entered() const { return entered_; }
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  /// Log lines of every level with this text.
+  int Logged(std::string_view text) const {
+    int count = 0;
+    for (const std::string& line : lines_)
+      if (line.find(text) != std::string::npos) ++count;
+    return count;
+  }
 
  private:
   Host host_;
@@ -89,6 +100,7 @@ class GameRun {
   std::vector<std::string> sent_;
   std::vector<std::string> entered_;
   std::vector<std::string> errors_;
+  std::vector<std::string> lines_;
 };
 
 }  // namespace holdout::support

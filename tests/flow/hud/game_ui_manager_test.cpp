@@ -72,6 +72,7 @@ TEST(GameUIManager, HomeAndRetryLeaveTheLevel) {
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(run.State(), StateID::S_LoadingScene);
     EXPECT_FALSE(ReplayManager::GetInstance()->IsStartPlay()) << "a fresh recording";
+    EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_retry));
     ASSERT_TRUE(run.ReachLevel());
     EXPECT_FALSE(before) << "the old HUD went with its scene";
   }
@@ -83,6 +84,7 @@ TEST(GameUIManager, HomeAndRetryLeaveTheLevel) {
   run.Press(Key::P);
   run.Tap(run.View().PauseHome.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_quit));
   ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
   EXPECT_EQ(GameUIManager::Instance(), nullptr);
   EXPECT_EQ(Log::FaultCount(), 0);

@@ -43,7 +43,10 @@ TEST(GameUIManager, SettlementRevealsStarsOnRealTime) {
     game->shootCount = outcome.shots;
     game->hitCount = outcome.hits;
     game->SurvivorMinHP = outcome.minHP;
+    const int coins = data->SelfData().Coins;
     hud.OnSettlementEnter();
+    EXPECT_EQ(run.LastLevelState(),
+              static_cast<int>(outcome.win ? LevelStatus::LevelState_finish : LevelStatus::LevelState_fail));
     EXPECT_TRUE(hud.isPause);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(Shown(view.SettlementUIRoot));
@@ -56,6 +59,8 @@ TEST(GameUIManager, SettlementRevealsStarsOnRealTime) {
     EXPECT_EQ(view.HitRateText->GetText(), "> 40%");
     EXPECT_EQ(view.KillCountText->GetText(), "0");
     EXPECT_TRUE(Shown(view.Reward));
+    EXPECT_EQ(data->SelfData().Coins - coins, std::stoi(view.RewardText->GetText()))
+        << "what it shows is paid";
     EXPECT_EQ(Shown(view.SettlementRetry), !outcome.win) << outcome.what;
     EXPECT_EQ(Shown(view.SettlementSightWin), outcome.win);
     EXPECT_EQ(Shown(view.SettlementSightFailed), !outcome.win);
@@ -93,6 +98,7 @@ TEST(GameUIManager, SettlementBackKeyAndRetry) {
 
   run.Tap(view.SettlementRetry.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_quit)) << "retry reports a quit";
   ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
