@@ -113,3 +113,41 @@ TEST(GameUIManager, LevelCaptionByChapter) {
 
 }  // namespace
 }  // namespace holdout::test
+
+namespace holdout::test {
+namespace {
+
+// The beginner level ends on the tips panel alone; a tap on it ends the beginner level and goes to
+// the main scene with level 1 and the first pistol chosen. Another special level opens nothing.
+TEST(GameUIManager, BeginnerLevelEndsOnTheTipsPanel) {
+  HudRun run("hud_tips");
+  ASSERT_TRUE(run.ReachLevel());
+  GameUIManager& hud = run.Hud();
+  GameSceneUIView& view = run.View();
+  GameDataManager* data = GameDataManager::GetInstance();
+  data->isChoosingSpecialLevel = true;
+  data->currChooseLevel = 2;
+  hud.OnSettlementEnter();
+  run.Frames(2);
+  EXPECT_FALSE(view.TipsUIRoot->ActiveSelf());
+  EXPECT_FALSE(view.SettlementUIRoot->ActiveSelf());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+
+  data->currChooseLevel = 1;
+  hud.OnSettlementEnter();
+  EXPECT_TRUE(view.TipsUIRoot->ActiveInHierarchy());
+  EXPECT_EQ(view.TipsUITitle->GetText(), " ");
+  EXPECT_FALSE(view.SettlementUIRoot->ActiveSelf());
+  run.Tap(view.TipsUIBG.Get());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_retry));
+  EXPECT_FALSE(data->GetNeedStartBeignnerLevel());
+  EXPECT_FALSE(data->isChoosingSpecialLevel);
+  EXPECT_EQ(data->currChooseLevel, 1);
+  EXPECT_EQ(data->SelfData().ChooseWeapon, 1);
+  EXPECT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace holdout::test
