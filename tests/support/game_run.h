@@ -37,22 +37,23 @@ class RecordingHostBridge final : public HostBridge {
 /// lines, the states the flow enters and what it sends to the host.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& user, int width = 1280, int height = 720)
+  explicit GameRun(const std::filesystem::path& user, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER,
+                   int width = 1280, int height = 720)
       : host_(Host::Options{.headless = true,
                             .width = width,
                             .height = height,
-                            .dataFolder = HOLDOUT_DATA_FOLDER,
+                            .dataFolder = data,
                             .userFolder = user,
                             .scenes = SceneList(),
                             .sound = false}) {
     RegisterComponents();
-    DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
+    DataManager::SetFolders({.readOnly = data, .perUser = user});
     HostBridge::Install(std::make_unique<RecordingHostBridge>(sent_));
     Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
     previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
-      lines_.emplace_back(line);
       if (level == Log::Level::Error) errors_.emplace_back(line);
+      lines_.emplace_back(line);
       if (line.find("enter to state ") != line.npos)
         entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
     });
@@ -86,11 +87,11 @@ class GameRun {
   const std::vector<std::string>& Entered() const { return entered_; }
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
-  /// Log lines of every level with this text.
+  /// How many log lines, of any level, hold this text.
   int Logged(std::string_view text) const {
     int count = 0;
     for (const std::string& line : lines_)
-      if (line.find(text) != std::string::npos) ++count;
+      if (line.find(text) != line.npos) ++count;
     return count;
   }
 

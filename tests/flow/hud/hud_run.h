@@ -22,7 +22,7 @@ namespace holdout::test {
 class HudRun : public support::GameRun {
  public:
   explicit HudRun(const std::string& name, int width = 1280, int height = 720)
-      : GameRun(Fresh(name), width, height) {}
+      : GameRun(Fresh(name), HOLDOUT_DATA_FOLDER, width, height) {}
   ~HudRun() { Time::SetTimeScale(1); }
 
   /// Plays until level 1 runs under a HUD.
