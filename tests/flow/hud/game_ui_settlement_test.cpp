@@ -86,17 +86,17 @@ TEST(GameUIManager, SettlementBackKeyAndRetry) {
   GameManager::GetInstance()->isWin = false;
   hud.OnSettlementEnter();
   run.Frames(2);
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
   EXPECT_FALSE(hud.isPause);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   EXPECT_TRUE(Shown(view.GameUIRoot));
   EXPECT_TRUE(Shown(view.SettlementUIRoot));
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
   EXPECT_TRUE(Shown(view.PauseUIRoot));
   EXPECT_TRUE(Shown(view.SettlementUIRoot));
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
 
-  run.Tap(view.SettlementRetry.Get());
+  run.Tap(*view.SettlementRetry.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_quit)) << "retry reports a quit";
   ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
@@ -138,7 +138,7 @@ TEST(GameUIManager, BeginnerLevelEndsOnTheTipsPanel) {
   EXPECT_TRUE(view.TipsUIRoot->ActiveInHierarchy());
   EXPECT_EQ(view.TipsUITitle->GetText(), " ");
   EXPECT_FALSE(view.SettlementUIRoot->ActiveSelf());
-  run.Tap(view.TipsUIBG.Get());
+  run.Tap(*view.TipsUIBG.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_retry));
   EXPECT_FALSE(data->GetNeedStartBeignnerLevel());

@@ -60,11 +60,11 @@ TEST(GameUIManager, WaveFillRisesTowardsItsTarget) {
   run.Frames(20);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 0.375f);
 
-  run.Press(Key::P);
+  run.Key(Key::P);
   hud.SetGameWaveSlider(4, 0);
   run.Frames(30);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 0.375f) << "paused";
-  run.Press(Key::P);
+  run.Key(Key::P);
   run.Frames(2);
   EXPECT_GT(fill.FillAmount(), 0.375f);
   hud.SetGameWaveSlider(1, 1);

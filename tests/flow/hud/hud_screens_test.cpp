@@ -60,9 +60,9 @@ TEST(HudScreens, EveryScreenFitsFromFourByThreeToTwentyOneByNine) {
     run.Frames(40);
     check("boss");
     run.Frames(200);
-    run.Press(Key::Escape);
+    run.Key(Key::Escape);
     check("pause");
-    run.Press(Key::Escape);
+    run.Key(Key::Escape);
     GameManager* game = GameManager::GetInstance();
     game->isWin = true;
     game->shootCount = 40;
