@@ -103,6 +103,25 @@ TEST(GameUIManager, SettlementBackKeyAndRetry) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+// Next, after a won level that is not the last, chooses the following level and goes to the main
+// scene without a further report: the win was reported when the settlement opened.
+TEST(GameUIManager, SettlementNextChoosesTheFollowingLevel) {
+  HudRun run("hud_settlement_next");
+  ASSERT_TRUE(run.ReachLevel());
+  GameDataManager* data = GameDataManager::GetInstance();
+  ASSERT_GT(data->GetTotalLevelCount(), 1) << "the content has a level after the first";
+  GameManager::GetInstance()->isWin = true;
+  run.Hud().OnSettlementEnter();
+  run.Frames(2);
+  const size_t reports = run.Sent().size();
+  run.Tap(*run.View().SettlementNext.Get());
+  EXPECT_EQ(data->currChooseLevel, 2);
+  EXPECT_EQ(run.Sent().size(), reports);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0; }));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 TEST(GameUIManager, LevelCaptionByChapter) {
   const std::pair<int, const char*> table[] = {
       {1, "Level 1-1"},     {10, "Level 1-10"},  {11, "Level 2-1"},  {30, "Level 3-10"},  {31, "Level 4-1"},
