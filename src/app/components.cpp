@@ -7,7 +7,7 @@
 #include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
-#include "flow/hud/game_ui_manager.h"
+#include "flow/hud/hud_components.h"
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -46,11 +46,11 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
-  ComponentTypes::Register<GameUIManager>("GameUIManager");
   RegisterFrameworkComponents();
   RegisterWorldComponents();
   RegisterDataComponents();
   RegisterMenuComponents();
+  RegisterHudComponents();
   RegisterFlowComponents();
 }
 

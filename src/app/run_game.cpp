@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "data/data_manager.h"
+#include "data/user_level_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
 #include "input/input_script.h"
@@ -62,6 +63,7 @@ int RunGame(const Options& options) {
     RegisterComponents();
     DataManager::SetFolders({.readOnly = options.dataFolder, .perUser = options.userFolder});
     HostBridge::Install(std::make_unique<DesktopHostBridge>(options.userFolder));
+    UserLevelManager::hotPointHost = options.hotPositionHost;
     Engine& engine = host.GetEngine();
     if (engine.SceneCount() > 0) engine.LoadScene(0);
     host.Run();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/data_manager.h"
@@ -11,6 +12,7 @@
 #include "framework/qeth_debug.h"
 #include "platform/text.h"
 #include "scene/log.h"
+#include "services/http_client.h"
 
 namespace holdout {
 namespace {
@@ -56,6 +58,11 @@ constexpr std::array<int, 6> kMilestoneLevels = {6, 13, 20, 30, 50, 80};
 constexpr int kNewGunMilestone = 20;
 constexpr int kNewGun = 3;
 
+/// The app as the collection server knows it.
+constexpr std::string_view kPackageName = "com.quorvix.tolmire";
+constexpr std::string_view kHotPointPath = "/other/www/wwwroot/hotPosition/upload.php";
+constexpr int kKillsWeight = 10000;
+
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 /// A rate in percent, truncated; 0 when nothing was counted yet.
@@ -70,6 +77,15 @@ float Logged(const char* label, float value) {
 }
 
 }  // namespace
+
+std::string HotPoint::ToJson() const {
+  nlohmann::ordered_json record;
+  record["version"] = version;
+  record["packname"] = packname;
+  record["floorid"] = floorid;
+  record["positions"] = positions;
+  return record.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 UserLevelManager* UserLevelManager::Instance() {
   UserLevelManager* instance = GetInstance();
@@ -288,6 +304,18 @@ void UserLevelManager::UserDataEventCheck() {
   VeyRecorder::UserDataEvent(base + 5, static_cast<int>(_userLevel));
   Log::Info(fmt::format("_NGUsefulCount:{},_NGStartCount{}", _NGUsefulCount, _NGStartCount));
   VeyRecorder::UserDataEvent(base + 6, Percent(_NGUsefulCount, _NGStartCount));
+}
+
+void UserLevelManager::SendHotPointData(int levelCount, int time, int index) {
+  Log::Info(fmt::format("levelCount:{},time:{},index:{}", levelCount, time, index));
+  HotPoint point;
+  point.packname = kPackageName;
+  point.floorid = levelCount;
+  point.positions.push_back({time + index * kKillsWeight, 1, 1});
+  const std::string json = point.ToJson();
+  Log::Info(json);
+  if (hotPointHost.empty()) return;
+  HttpClient::Get(hotPointHost + std::string(kHotPointPath), {{"mes", json}});
 }
 
 }  // namespace holdout

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "framework/kiva_all_scenes_singleton.h"
@@ -36,6 +38,17 @@ struct UserLevelReference {
   float HeadShotRateAvg = 0;
 };
 
+/// Where and when a level was lost, for the collection server's map of hard places.
+struct HotPoint {
+  /// The record as the server reads it.
+  std::string ToJson() const;
+
+  int version = 4;
+  std::string packname;
+  int floorid = 0;
+  std::vector<std::array<int, 3>> positions;  // each: time + kills x 10000, 1, 1
+};
+
 /// The player assessment on the "Global" object. After every level it measures the player and keeps
 /// a class and a fault counter in the record; the counter eases or stiffens the game through the
 /// multipliers below, as strongly as the player's A/B group says. Group 0 is the control group.
@@ -65,8 +78,12 @@ class UserLevelManager final : public KivaAllScenesSingleton<UserLevelManager> {
   int GetFaultCount() const { return _currFaultCountSub; }
   UserLevel GetUserLevel() const { return _userLevel; }
   void SaveUserLevelData();
-  /// The hot-position upload after a lost level: the level, the whole seconds played, the deaths.
-  void SendHotPointData(int levelCount, int time, int index) { (void)levelCount, (void)time, (void)index; }
+  /// Reports a lost level: its number, the game time of the loss in whole seconds and the kills by
+  /// then. Nothing waits for the answer.
+  void SendHotPointData(int levelCount, int time, int index);
+
+  /// The collection server, as scheme and host; nothing is sent while it is empty.
+  static inline std::string hotPointHost;
 
   // The assessment's state, as the record keeps it. Public for the developer test menu.
   int _currHitRateCountSub = 0;

@@ -30,8 +30,8 @@ std::vector<JavaField> VeyRecordData::OwnFields() const {
 
 std::string VeyRecordData::ToString() const {
   return fmt::format(
-      "当前关卡数:{} ,\n 关卡状态:{} ,\n 分组:{} ,\n 武器种类:{} ,\n 命中率:{} ,\n 武器等级和:{} ,\n "
-      "爆头率:{} ,\n 金钱数:{}",
+      "当前关卡数:{} ,\n 关卡状态:{} ,\n 分组:{} ,\n 武器种类:{}"
+      " ,\n 命中率:{} ,\n 武器等级和:{} ,\n 爆头率:{} ,\n 金钱数:{}",
       level, levelState, levelType, NameOf(static_cast<WeaponType>(moves)), score, star, curLevelSkill,
       skillLv);
 }

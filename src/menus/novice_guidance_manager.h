@@ -30,8 +30,15 @@ class NoviceGuidanceManager final : public KivaAllScenesSingleton<NoviceGuidance
   NoviceGuidanceState GetCurrState() const { return currState; }
   /// Starts the game scene's tutorial step that a scene trigger names by its two values.
   void CheckGameSceneNG(int value, int value2) { (void)value, (void)value2; }
+  /// The tap-a-prop step is done: the game runs at full speed again and the overlay goes.
+  void TapPropEnd();
+  /// The second tap-a-prop step is done.
+  void TapPropEnd2() { Reset(); }
 
   NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
+
+ private:
+  void Reset();
 };
 
 }  // namespace holdout

@@ -16,6 +16,8 @@ class PropBase : public ObjectBase {
   static void Describe(Schema<PropBase>&) {}
 
   bool IsDeath() const { return _currHp <= 0; }
+  /// Whether it has gone off.
+  bool HasActive() const { return hasActive; }
 
   /// A zombie's blow; only barricades take it.
   virtual void GetHit(EnemyPart /*part*/, float /*damage*/, DamageType /*damageType*/) {}
@@ -28,6 +30,7 @@ class PropBase : public ObjectBase {
 
  protected:
   float _currHp = 1;
+  bool hasActive = false;
 };
 
 }  // namespace holdout

@@ -1,7 +1,13 @@
 #include "data/user_level_manager.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <string>
 #include <vector>
 
 #include "data/global_fixture.h"
@@ -181,6 +187,81 @@ TEST_F(Assessment, InitLoadsTheRecordAndPromotesABeginnerPastTheEarlyLevels) {
   EXPECT_EQ(assessment->_userLevel, UserLevel::NORMAL_PLAYER);
   EXPECT_EQ(data->SelfData().UserLevel, static_cast<int>(UserLevel::NORMAL_PLAYER));
   EXPECT_EQ(UserLevelManager::Instance(), assessment);
+}
+
+/// A server on a free local port that takes one request and keeps its first line.
+class OneRequestServer {
+ public:
+  OneRequestServer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~OneRequestServer() { close(listener_); }
+  int Port() const { return port_; }
+
+  /// The request line, or empty when none came within five seconds.
+  std::string RequestLine() {
+    pollfd waiting{listener_, POLLIN, 0};
+    if (poll(&waiting, 1, 5000) != 1) return {};
+    const int connection = accept(listener_, nullptr, nullptr);
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      request.append(buffer, static_cast<size_t>(got));
+    }
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    send(connection, answer.data(), answer.size(), 0);
+    close(connection);
+    return request.substr(0, request.find("\r\n"));
+  }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+};
+
+std::string PercentDecoded(const std::string& text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      plain += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+// A lost level goes to the collection server as one GET that the game does not wait for, its time
+// and kills packed into one number; in replay mode too. Without a server only the log sees it.
+TEST_F(Assessment, ALossSendsItsHotPosition) {
+  UserLevelManager::hotPointHost.clear();
+  assessment->SendHotPointData(5, 60, 3);
+  EXPECT_TRUE(Logged("levelCount:5,time:60,index:3"));
+  EXPECT_TRUE(
+      Logged(R"({"version":4,"packname":"com.quorvix.tolmire","floorid":5,"positions":[[30060,1,1]]})"));
+
+  OneRequestServer server;
+  UserLevelManager::hotPointHost = "http://127.0.0.1:" + std::to_string(server.Port());
+  global->IsReplay = true;
+  assessment->SendHotPointData(5, 123, 17);
+  UserLevelManager::hotPointHost.clear();
+  const std::string line = server.RequestLine();
+  const std::string start = "GET /other/www/wwwroot/hotPosition/upload.php?mes=";
+  ASSERT_TRUE(line.starts_with(start)) << line;
+  const std::string query = line.substr(start.size(), line.rfind(' ') - start.size());
+  EXPECT_EQ(PercentDecoded(query),
+            R"({"version":4,"packname":"com.quorvix.tolmire","floorid":5,"positions":[[170123,1,1]]})");
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
 TEST(GameFlow, GoingRoundTheScenesKeepsOneOfEachManager) {
   GameRun run(FreshFolder("flow_rounds"));
   for (int round = 0; round < 3; ++round) {
-    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 2 && GameSceneManager::Instance(); }))
+    // The loads run on threads of their own: a busy machine takes more frames.
+    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 2 && GameSceneManager::Instance(); }, 3000))
         << "round " << round;
     GameManager::GetInstance()->ChangeScene(round % 2 ? SceneIndex::MainScene : SceneIndex::LoadingScene);
     run.Frames(3);

@@ -134,7 +134,8 @@ TEST(LevelRun, WavesSpawnAtNominalTimesWaitingAndJoining) {
   ASSERT_TRUE(run.RunTo(StateID::S_Settlement, nullptr, 400));
   run->Frames(120);
   EXPECT_FALSE(Game().isSlowing);
-  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(GameUIManager::Instance()->isPause);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0) << "the settlement holds the game; the slow motion left it so";
   EXPECT_FLOAT_EQ(Game().SurvivorMinHP, 100);
   EXPECT_TRUE(run->Logged("you got Win!"));
   EXPECT_EQ(Log::FaultCount(), 0);
