@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "crypto.h"
+#include "data/g_zip.h"
 #include "data/game_data_manager.h"
+#include "data/replay_manager.h"
+#include "data/user_level_manager.h"
 #include "enemies/damage_type.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
@@ -96,6 +103,31 @@ class LevelRun {
   std::optional<GameRun> run_;
 };
 
+/// The last level report sent to the host, and the replay text inside its payload.
+struct Report {
+  int levelState = 0;
+  std::string replay;
+};
+Report LastReport(GameRun& run) {
+  for (auto sent = run.Sent().rbegin(); sent != run.Sent().rend(); ++sent) {
+    const nlohmann::json message = nlohmann::json::parse(*sent);
+    if (message["className"] != "VeyRecordLevelInfo") continue;
+    const std::string base64 = GZip::Decompress(message["screenInfo"].get<std::string>()).value_or("");
+    return {message["levelState"].get<int>(), Base64Decode(base64).value_or("")};
+  }
+  return {};
+}
+
+/// The settlement's pay of the first level, newest and never won: half the base of 100, the kill
+/// share and the health share, times the assessment's coin factor.
+int FirstLevelPay(int enemies, int killed, int healthPercent, bool win) {
+  const int basePart = 100 / 2;
+  const int enemyPart = enemies ? basePart / enemies * killed : 0;
+  const int healthPart = healthPercent > 50 ? static_cast<int>(healthPercent * ((basePart / 2) / 100.0f)) : 0;
+  const float gold = UserLevelManager::Instance()->GoldHighlyLevel();
+  return static_cast<int>(std::floor(((win ? basePart : 0) + enemyPart + healthPart) * gold));
+}
+
 void ExpectTimes(const std::vector<float>& actual, const std::vector<float>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
@@ -110,6 +142,7 @@ TEST(LevelRun, WavesSpawnAtNominalTimesWaitingAndJoining) {
   ASSERT_TRUE(run.Built());
   std::vector<float> spawns;
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming, &spawns));
+  const int coins = GameDataManager::Instance()->GetCoins();
   ASSERT_TRUE(run.RunToTime(10, &spawns));
   ExpectTimes(spawns, {4, 5, 6});
   EXPECT_EQ(Enemies().EnemyCount(), 3) << "the waiting wave holds the time line";
@@ -137,6 +170,10 @@ TEST(LevelRun, WavesSpawnAtNominalTimesWaitingAndJoining) {
   EXPECT_TRUE(GameUIManager::Instance()->isPause);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0) << "the settlement holds the game; the slow motion left it so";
   EXPECT_FLOAT_EQ(Game().SurvivorMinHP, 100);
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins() - coins, FirstLevelPay(6, 6, 100, true));
+  const Report report = LastReport(*run);
+  EXPECT_EQ(report.levelState, 2);
+  EXPECT_NE(report.replay.find(ReplayManager::Instance()->Record()), std::string::npos);
   EXPECT_TRUE(run->Logged("you got Win!"));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
@@ -146,7 +183,12 @@ TEST(LevelRun, ALossReachesTheSettlement) {
   LevelRun run("run_loss", kWaves);
   ASSERT_TRUE(run.Built());
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming));
+  const int coins = GameDataManager::Instance()->GetCoins();
   run->Frames(90);
+  ASSERT_EQ(Enemies().EnemyCount(), 2);
+  std::vector<EnemyBase*> enemies;
+  Enemies().GetNode().GetComponentsInChildren(enemies);
+  enemies[0]->GetHit(EnemyPart::HEAD, 1000, {}, {}, 1, DamageType::buttle);
   SurvivorMananger::Instance()->GetSurvivorByIndex(0)->GetHit(1000, DamageType::Scratch);
   run->Frames(1);
   EXPECT_EQ(run->State(), StateID::S_GameEnd);
@@ -162,6 +204,11 @@ TEST(LevelRun, ALossReachesTheSettlement) {
   EXPECT_NEAR(frames, 120, 2);
   EXPECT_TRUE(Game().userFaultBefore);
   EXPECT_FLOAT_EQ(Game().SurvivorMinHP, 0);
+  run->Frames(5);
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins() - coins, FirstLevelPay(6, 1, 0, false));
+  const Report report = LastReport(*run);
+  EXPECT_EQ(report.levelState, 3);
+  EXPECT_NE(report.replay.find(ReplayManager::Instance()->Record()), std::string::npos);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
