@@ -14,8 +14,10 @@
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "flow/level_loading.h"
 #include "framework/game_resources_manager.h"
 #include "framework/global_manager.h"
@@ -28,6 +30,7 @@
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "support/game_run.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 namespace {
@@ -165,10 +168,23 @@ TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
 // music players; a second visit of the loading scene finds its templates held.
 TEST(GameFlow, GoingRoundTheScenesKeepsOneOfEachManager) {
   GameRun run(FreshFolder("flow_rounds"));
-  for (int round = 0; round < 3; ++round) {
+  const auto count = [&]<class T>(T*) {
+    int n = 0;
+    for (Component* component : run.GetEngine().LiveComponents())
+      if (component && dynamic_cast<T*>(component)) ++n;
+    return n;
+  };
+  std::vector<size_t> live;
+  for (int round = 0; round < 6; ++round) {
     // The loads run on threads of their own: a busy machine takes more frames.
     ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 2 && GameSceneManager::Instance(); }, 3000))
         << "round " << round;
+    run.Frames(10);  // the level is mounted; its lead-in has not ended
+    live.push_back(run.GetEngine().LiveComponents().size());
+    EXPECT_EQ(count(static_cast<GameSceneManager*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<EnemyManager*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<SurvivorMananger*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<GameUIManager*>(nullptr)), 1);
     GameManager::GetInstance()->ChangeScene(round % 2 ? SceneIndex::MainScene : SceneIndex::LoadingScene);
     run.Frames(3);
     if (round % 2) {
@@ -181,12 +197,8 @@ TEST(GameFlow, GoingRoundTheScenesKeepsOneOfEachManager) {
     ASSERT_NE(loading, nullptr);
     EXPECT_GE(loading->BaseProcess(), 0.2f) << "the held enemy counts at once";
   }
-  const auto count = [&]<class T>(T*) {
-    int n = 0;
-    for (Component* component : run.GetEngine().LiveComponents())
-      if (component && dynamic_cast<T*>(component)) ++n;
-    return n;
-  };
+  for (size_t round = 1; round < live.size(); ++round)
+    EXPECT_EQ(live[round], live[0]) << "round " << round << " left something behind";
   EXPECT_EQ(count(static_cast<GameManager*>(nullptr)), 1);
   EXPECT_EQ(count(static_cast<GameDataManager*>(nullptr)), 1);
   EXPECT_EQ(count(static_cast<GlobalManager*>(nullptr)), 1);
