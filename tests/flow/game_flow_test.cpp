@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +87,14 @@ TEST(GameFlow, FirstLaunchPlaysLevelOneAndTheNextShowsTheTitle) {
     EXPECT_EQ(data->currChooseLevel, 1);
     EXPECT_EQ(data->SelfData().ChooseWeapon, 1);
     EXPECT_TRUE(data->CheckWeaponListByID(1));
+    // The saved record already says so, as the loading scene starts.
+    std::ifstream file(user / "UserData.json");
+    std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(saved.starts_with("\xEF\xBB\xBF"));
+    const nlohmann::json record = nlohmann::json::parse(saved.substr(3));
+    EXPECT_EQ(record["NeedStartBeginnerLevel"], false);
+    EXPECT_EQ(record["ChooseWeapon"], 1);
+    EXPECT_EQ(record["WeaponList"][0]["WeaponID"], 1);
     run.Frames(1);
     EXPECT_EQ(run.SceneIndex(), 1);
 

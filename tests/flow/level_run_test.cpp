@@ -16,6 +16,7 @@
 #include "enemies/damage_type.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
+#include "flow/camera_view.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_states.h"
 #include "flow/game_scene_manager.h"
@@ -338,7 +339,7 @@ TEST(LevelRun, LevelEventsDriveTheSceneTriggers) {
 // kind the enemy table lacks; level 3's stage has no marker registry.
 constexpr const char* kOddLevels = R"(
 Enemys { type: 3 MaxHp: 55 }
-Levels { SceneID: "1" Survivors { type: 0 } TimeBeforeStart: 1 TimeAfterEnd: 1 }
+Levels { SceneID: "1" Survivors { type: 0 } TimeBeforeStart: 1 TimeAfterEnd: 1 DistanceCount: 2 }
 Levels {
   SceneID: "1"
   Survivors { type: 0 }
@@ -359,10 +360,14 @@ void Play(LevelRun& run, int level) {
 
 // A level without waves is won at once; an empty wave passes; a special spawn counts as a death; a
 // kind without a record takes the table's first; a stage without markers goes back to the menus.
+// The camera's bounds grow with the first level's camera size.
 TEST(LevelRun, OddLevelsNeitherHangNorBreak) {
   LevelRun run("run_odd", kOddLevels, {{"Level/2.json", kStageWithoutMarkers}});
   ASSERT_TRUE(run.Built());
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming));
+  const CameraObsView* bounds = Camera::Main()->GetNode().GetComponentInChildren<CameraObsView>();
+  ASSERT_NE(bounds, nullptr);
+  EXPECT_NEAR(bounds->Up->Position().y - Camera::Main()->GetNode().Position().y, 20, 1e-4f);
   run->Frames(1);
   EXPECT_EQ(run->State(), StateID::S_GameEnd);
   EXPECT_TRUE(Game().isWin);
