@@ -23,6 +23,7 @@
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/world_components.h"
+#include "zombies/zombies_components.h"
 
 namespace holdout {
 
@@ -52,6 +53,7 @@ void RegisterComponents() {
   RegisterMenuComponents();
   RegisterHudComponents();
   RegisterFlowComponents();
+  RegisterZombiesComponents();
 }
 
 }  // namespace holdout

@@ -47,6 +47,8 @@ TEST(GameUIManager, WaveFillRisesTowardsItsTarget) {
   GameUIManager& hud = run.Hud();
   GameSceneUIView& view = run.View();
   Image& fill = *view.GameWaveSliderImage;
+  // The level's time line would aim the bar every frame; held, it leaves the bar to the test.
+  GameManager::Instance()->readyToWork = false;
   hud.totalWaveCount = 4;
   hud.SetGameWaveSlider(2, 0.5f);
   EXPECT_FLOAT_EQ(view.GameWaveSliderImageTargetPer, 0.375f);
