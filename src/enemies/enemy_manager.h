@@ -40,7 +40,9 @@ class EnemyManager final : public Component, public SceneInstance<EnemyManager> 
   /// Registered enemies, alive or dying but not yet reported.
   int EnemyCount() const { return static_cast<int>(_enemys.size()); }
 
+  /// Ordinary enemies spawned in the level so far.
   int LevelTotalEnemyCount = 0;
+  /// Deaths that count in the level.
   int TotalDeathEnemyCount = 0;
   bool isInit = false;
 

@@ -59,6 +59,7 @@ TEST(GameUIManager, WaveBarFitsItsSegmentsToTheWaves) {
 TEST(GameUIManager, WaveFillRisesTowardsItsTarget) {
   HudRun run("hud_wave_fill");
   ASSERT_TRUE(run.ReachLevel());
+  GameManager::GetInstance()->readyToWork = false;  // the level's own time line would move the bar too
   GameUIManager& hud = run.Hud();
   GameSceneUIView& view = run.View();
   Image& fill = *view.GameWaveSliderImage;
