@@ -4,7 +4,7 @@
 #include "audio/audio_components.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
-#include "enemies/enemy_manager.h"
+#include "enemies/enemies_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/game_ui_manager.h"
@@ -51,7 +51,6 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   ComponentTypes::Register<UIManager>("UIManager");
-  ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<GameUIManager>("GameUIManager");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
@@ -59,6 +58,7 @@ void RegisterComponents() {
   ComponentTypes::Register<RouteGroup>("RouteGroup");
   ComponentTypes::Register<RouteManager>("RouteManager");
   RegisterFrameworkComponents();
+  RegisterEnemiesComponents();
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/enemy_part.h"
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
 
@@ -19,6 +20,8 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   /// Whether this level's recording has begun.
   bool IsStartPlay() const { return isStartPlay; }
   void StartPlay() { isStartPlay = true; }
+  /// One enemy hit or death: id, killing hit, place, death flag, health and shield fractions.
+  void EnemyDeathRecord(int, EnemyHitType, Vec2, bool, float, float) {}
 
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};

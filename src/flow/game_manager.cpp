@@ -205,4 +205,8 @@ bool GameManager::GameEnd() const {
   return state && state->ID() == StateID::S_GameEnd;
 }
 
+void GameManager::EnemyDeath() {}
+
+void GameManager::StopProductEnemy() {}
+
 }  // namespace holdout

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "framework/scene_instance.h"
 #include "scene/component.h"
+#include "scene/math.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
+class RoutePoint;
+class SurvivorBase;
 template <class C>
 class Schema;
 
@@ -20,10 +27,25 @@ class SurvivorMananger final : public Component, public SceneInstance<SurvivorMa
   /// Writes the survivors' lowest health into the game manager for the settlement.
   void UpdateMinHP() {}
 
+  void Add(SurvivorBase* target);
+  /// Takes a dead survivor off the living list.
+  void SurvivorDeath(SurvivorBase* target);
+  /// The nearest living survivor; ties keep the earlier one.
+  SurvivorBase* GetNearlySurvivor(Vec3 target) const;
+  /// The two route points of the segment the survivor stands on.
+  std::array<RoutePoint*, 2> FindRoute(const SurvivorBase* target) const;
+  /// The first living survivor nearer than `range`.
+  SurvivorBase* CheckCatch(float range, Vec3 target) const;
+  int AliveCount() const { return static_cast<int>(_currAliveSurvivors.size()); }
+
   bool isInit = false;
 
  protected:
   void Awake() override { RegisterInstance(this); }
+
+ private:
+  std::vector<Ref<SurvivorBase>> _totalSurvivors;
+  std::vector<Ref<SurvivorBase>> _currAliveSurvivors;
 };
 
 }  // namespace holdout
