@@ -17,6 +17,7 @@
 #include "data/data_manager.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
+#include "flow/game_manager.h"
 #include "framework/qeth_debug.h"
 #include "graphics/camera.h"
 #include "host/host.h"
@@ -79,6 +80,7 @@ class WalkerLevel : public ::testing::Test {
   void Build() {
     Engine& engine = host_->GetEngine();
     engine.CreateNode("Global");  // where the app-wide managers come to live
+    GameManager::Instance();      // its boot reads the data store and starts the audio service
     level_ = engine.CreateNode("Level");
     Node* eye = engine.CreateNode("Main Camera", level_);
     eye->SetTag("MainCamera");
