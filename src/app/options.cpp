@@ -70,6 +70,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const Environme
   app.add_option("--screenshot-every", options.screenshotEvery, "Headless: save every N-th frame")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  app.add_option("--hot-positions", options.hotPositionHost,
+                 "Where lost levels are reported, as SCHEME://HOST; nowhere when left out");
 
   // CLI11 reads the arguments from the last.
   std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -21,6 +21,7 @@ struct Options {
   std::filesystem::path screenshotFolder;
   int screenshotEvery = 0;
   std::filesystem::path inputScript;  // input played at its frames, beside the devices'
+  std::string hotPositionHost;        // the collection server of lost levels; empty: none
 };
 
 /// What the defaults are made from: the program's place and the user's folders.

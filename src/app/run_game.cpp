@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,10 +13,12 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "data/data_manager.h"
+#include "data/user_level_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
 #include "input/input_script.h"
 #include "scene/engine.h"
+#include "services/host_bridge.h"
 
 namespace holdout {
 namespace {
@@ -59,6 +62,8 @@ int RunGame(const Options& options) {
     if (script) script->QueueOn(host.GetInput());
     RegisterComponents();
     DataManager::SetFolders({.readOnly = options.dataFolder, .perUser = options.userFolder});
+    HostBridge::Install(std::make_unique<DesktopHostBridge>(options.userFolder));
+    UserLevelManager::hotPointHost = options.hotPositionHost;
     Engine& engine = host.GetEngine();
     if (engine.SceneCount() > 0) engine.LoadScene(0);
     host.Run();

@@ -9,6 +9,8 @@
 
 #include "data/data_files.h"
 #include "data/data_manager.h"
+#include "data/java_interface.h"
+#include "data/user_level_manager.h"
 #include "framework/global_manager.h"
 #include "framework/qeth_debug.h"
 #include "scene/log.h"
@@ -59,7 +61,8 @@ bool GameDataManager::LoadEngineCfg() {
 }
 
 void GameDataManager::ABVersion(const EngineCfg& cfg) {
-  _uuid = DeviceIdSource ? DeviceIdSource() : std::string();
+  _uuid =
+      DeviceIdSource ? DeviceIdSource() : JavaInterface::CallJavaMethed(JavaDataBase(JavaClassName::GetUUID));
   _numOfVerKinds = cfg.ABTest;
   calculate();
 }
@@ -87,6 +90,7 @@ void GameDataManager::InitPlayerData() {
     record.ID = uuid;
     SaveUserDataList();
   }
+  if (UserLevelManager* assessment = UserLevelManager::Instance()) assessment->Init();
 }
 
 bool GameDataManager::InitLevelData() {

@@ -36,7 +36,7 @@ class GameDataManager final : public KivaAllScenesSingleton<GameDataManager> {
   static constexpr std::string_view weaponDataPath = "weaponData.json";
   static std::string_view LevelDataBytePath() { return levelDataPathByte[0]; }
 
-  /// Asks the host for the device identifier; empty where there is no host.
+  /// Stands in for the host's answer to the device-identifier request when set.
   static inline std::function<std::string()> DeviceIdSource;
 
   // Start-up steps, in this order. A step that returns false leaves the reason, naming the file, in

@@ -1,33 +1,137 @@
 #pragma once
 
-#include "enemies/enemy_part.h"
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/all_level_data.h"
+#include "data/level_status.h"
+#include "enemies/enemy_hit_type.h"
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
+#include "world/object_type.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
+class ObjectBase;
 
-/// The replay recorder and player on the "Global" object. While a replay plays, the pointer is the
-/// recorded one.
+/// The kinds of line in a replay text. The numbers are the text's own.
+enum class ReplayActionType {
+  NONE = 0,
+  TOUCH_POSITION = 1,
+  TOUCH_COUNT = 2,
+  GAMESTART = 3,
+  ZOMBIE_DEATH = 4,
+  RELOAD_TRIGGER = 5,
+  PROP_ACTIVE = 6,
+  HP_CHECK = 7,
+  THROWEN_ACTIVE = 8,
+  OBS_HP_CHECK = 9,
+  LEVEL_STATUS = 10,
+  ZOMBIE_BORN = 11,
+  GAME_WIN = 12,
+  ALL_RANDOM_DATA = 13,
+};
+
+/// One line of a replay text; only the fields of its kind are written.
+struct ReplayData {
+  float time = 0;
+  ReplayActionType type = ReplayActionType::NONE;
+  int uid = 0;
+  int group = 0;
+  int level = 1;
+  int weaponID = 1;
+  std::vector<int> weaponLevel;
+  int randomSeed = 0;
+  int wight = 1920;
+  int height = 1080;
+  Vec2 touchPosition{0, 0};
+  int touchCount = 0;
+  int zombieID = -1;
+  EnemyHitType zombieDeathType = EnemyHitType::BODYSHOOT;
+  Vec2 zombieDeathPos{0, 0};
+  bool zombieIsDeath = false;
+  float zombieHp = 1;
+  float shieldHp = 1;
+  bool reloadTrigger = false;
+  int propID = -1;
+  float hp = 1;
+  int throwenID = -1;
+  Vec2 throwenActivePos{0, 0};
+  int obsID = -1;
+  float obsHp = 1;
+  LevelStatus levelStatus = LevelStatus::LevelState_start;
+  ItemData enemy;
+};
+
+/// The replay recorder on the "Global" object: while a level is played it writes a line of text for
+/// every event that decides the level, and keeps the level objects' lists of draws, so that the
+/// level report can carry everything needed to play the level again. While a replay plays the
+/// pointer is the recorded one.
 class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
  public:
+  using RandomList = holdout::RandomList;
+
   static void Describe(Schema<ReplayManager>& schema);
 
-  /// Makes the recorder ready for the chosen level; the recording itself comes with the level run.
-  void Init() { isStartPlay = false; }
-  /// Whether this level's recording has begun.
-  bool IsStartPlay() const { return isStartPlay; }
-  void StartPlay() { isStartPlay = true; }
-  /// One enemy hit or death: id, killing hit, place, death flag, health and shield fractions.
-  void EnemyDeathRecord(int, EnemyHitType, Vec2, bool, float, float) {}
+  /// Readies a level: forgets the stored draws and, outside replays, starts a new recording.
+  void Init();
+  void RecordInit();
+  bool IsStartPlay() const { return startPlay; }
+  void StartPlay() { startPlay = true; }
+  /// Stops the pointer recording; what was recorded stays readable until the next Init.
+  void EndRecord() { startPlay = false; }
+  /// The lines recorded for this level, each ended by "\n".
+  const std::string& Record() const { return recordAllItems; }
+
+  // The records, each stamped with the game time. None is written while a replay plays.
+  void SetTouchPostion(Vec2 toucPos);
+  void SetTouchCount(int touchCount);
+  void EnemyDeathRecord(int id, EnemyHitType type, Vec2 pos, bool isDeath, float hp, float shieldHp);
+  void ReloadRecord();
+  void PropActiveRecord(int id);
+  void SetHpRecord(float hp);
+  void ThrowenActiveRecord(int id, Vec2 pos);
+  void ObsHpRecord(int id, float hp);
+  void SetZombieBorn(const ItemData& data);
+  void SetGameWin();
+
+  void AddRecordItem(const ReplayData& item);
+  static std::string ReplayDataToString(const ReplayData& item);
+  /// The status line that opens a report's replay text, with its "\n".
+  static std::string GetLastRecordString(LevelStatus levelStatus);
+  /// One line per stored list of draws: kind by kind, in the order they were stored.
+  std::string GetRandomListString() const;
+
+  /// Keeps the first list handed over for an object; a second one is logged and dropped.
+  void SetRandomList(ObjectType type, int id, RandomList list, const ObjectBase* target);
+  /// The stored list, or null after logging.
+  RandomList GetRandomList(ObjectType type, int id) const;
+
+  /// Writes the recording to the replay file of the application folder.
+  void WriterFile() const;
 
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};
 
+ protected:
+  void Update() override;
+
  private:
-  bool isStartPlay = false;
+  using RandomStore = std::vector<std::pair<int, RandomList>>;  // in the order stored
+
+  ReplayData Stamped(ReplayActionType type) const;
+
+  std::string recordAllItems;
+  std::array<RandomStore, 4> allRandomList;
+  int touchCount = 0;
+  float touchPosTimer = 0;
+  bool startPlay = false;
+  bool isReplayEnd = false;
 };
 
 }  // namespace holdout

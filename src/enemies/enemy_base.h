@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "enemies/damage_type.h"
+#include "enemies/enemy_hit_type.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_type.h"
+#include "enemies/special_start_type.h"
 #include "scene/math.h"
 #include "scene/ref.h"
 #include "scene/routine.h"
-#include "world/eight_dirt.h"
 #include "world/object_base.h"
+#include "world/survivor_base.h"
 
 namespace holdout {
 

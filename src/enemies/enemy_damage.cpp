@@ -81,7 +81,7 @@ float LevelHPRate() {
 
 void Popup(std::string_view name, const Ref<Node>& at, PopupKind kind, float value) {
   if (GameUIManager* hud = GameUIManager::Instance())
-    hud->PlayParticle(name, at.Get(), static_cast<int>(kind), value, false);
+    hud->PlayParticle(std::string(name), at.Get(), static_cast<int>(kind), value, false);
 }
 
 }  // namespace

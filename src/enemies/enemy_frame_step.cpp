@@ -18,7 +18,6 @@
 #include "scene/random.h"
 #include "scene/time.h"
 #include "world/acceleration_bands.h"
-#include "world/down_fall_point.h"
 #include "world/jump_fall_point.h"
 #include "world/moving_crane_platform.h"
 #include "world/parachute.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "enemies/damage_type.h"
+#include "enemies/enemy_hit_type.h"
 #include "enemies/enemy_part.h"
 #include "enemies/enemy_type.h"
 #include "framework/scene_instance.h"

@@ -4,8 +4,7 @@
 
 namespace holdout {
 
-/// The body part a hit landed on. Bullets find it by the hit collider's name; props and blasts pass
-/// BODY. The numbers are stored in replays and content.
+/// The body part a hit landed on.
 enum class EnemyPart {
   NONE = 0,
   UNDEFINED = 1,
@@ -24,38 +23,6 @@ enum class EnemyPart {
   PELVIS = 14,
   ROPE = 15,
   BALLOON = 16,
-};
-
-/// How an enemy finally died; it picks the death animation and travels in replay records.
-enum class EnemyHitType {
-  HEADSHOOT = 0,
-  BODYSHOOT = 1,
-  ARMSHOOT = 2,
-  LEGSHOOT = 3,
-  BOOMRIGHT = 4,
-  BOOMLEFT = 5,
-  BURNING = 6,
-  Rope = 7,
-  Balloon = 8,
-};
-
-/// The source of a hit.
-enum class DamageType {
-  buttle = 0,
-  physicsBullet = 1,
-  boom = 2,
-  Scratch = 3,
-  SuvivorButtle = 4,
-  Burn = 5,
-  Self = 6,
-};
-
-/// How an enemy enters the level.
-enum class SpecialStartType {
-  None = 0,
-  platform = 1,
-  Parachute = 2,
-  Tombstone = 3,
 };
 
 template <>
@@ -78,40 +45,6 @@ struct EnumNames<EnemyPart> {
       {"PELVIS", EnemyPart::PELVIS},
       {"ROPE", EnemyPart::ROPE},
       {"BALLOON", EnemyPart::BALLOON},
-  };
-};
-
-template <>
-struct EnumNames<EnemyHitType> {
-  static constexpr EnumName<EnemyHitType> kNames[] = {
-      {"HEADSHOOT", EnemyHitType::HEADSHOOT}, {"BODYSHOOT", EnemyHitType::BODYSHOOT},
-      {"ARMSHOOT", EnemyHitType::ARMSHOOT},   {"LEGSHOOT", EnemyHitType::LEGSHOOT},
-      {"BOOMRIGHT", EnemyHitType::BOOMRIGHT}, {"BOOMLEFT", EnemyHitType::BOOMLEFT},
-      {"BURNING", EnemyHitType::BURNING},     {"Rope", EnemyHitType::Rope},
-      {"Balloon", EnemyHitType::Balloon},
-  };
-};
-
-template <>
-struct EnumNames<DamageType> {
-  static constexpr EnumName<DamageType> kNames[] = {
-      {"buttle", DamageType::buttle},
-      {"physicsBullet", DamageType::physicsBullet},
-      {"boom", DamageType::boom},
-      {"Scratch", DamageType::Scratch},
-      {"SuvivorButtle", DamageType::SuvivorButtle},
-      {"Burn", DamageType::Burn},
-      {"Self", DamageType::Self},
-  };
-};
-
-template <>
-struct EnumNames<SpecialStartType> {
-  static constexpr EnumName<SpecialStartType> kNames[] = {
-      {"None", SpecialStartType::None},
-      {"platform", SpecialStartType::platform},
-      {"Parachute", SpecialStartType::Parachute},
-      {"Tombstone", SpecialStartType::Tombstone},
   };
 };
 

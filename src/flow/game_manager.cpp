@@ -205,8 +205,4 @@ bool GameManager::GameEnd() const {
   return state && state->ID() == StateID::S_GameEnd;
 }
 
-void GameManager::EnemyDeath() {}
-
-void GameManager::StopProductEnemy() {}
-
 }  // namespace holdout

@@ -1,7 +1,5 @@
 #include "menus/resource_loading.h"
 
-#include <algorithm>
-
 #include "scene/schema.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -14,28 +12,30 @@ constexpr float kGapKept = 0.3f;
 
 }  // namespace
 
+void ResourceLoadingView::Describe(Schema<ResourceLoadingView>& schema) {
+  schema.Field("SliderImage", &ResourceLoadingView::SliderImage)
+      .Field("SliderText", &ResourceLoadingView::SliderText);
+}
+
 void ResourceLoading::Describe(Schema<ResourceLoading>& schema) {
-  schema.Field("SliderImage", &ResourceLoading::SliderImage);
-  schema.Field("SliderText", &ResourceLoading::SliderText);
+  schema.Field("view", &ResourceLoading::view);
 }
 
 void ResourceLoading::Init() {
-  target = 0;
-  if (SliderImage) SliderImage->SetFillAmount(0);
-  hasInit = true;
+  if (!view) view = GetComponent<ResourceLoadingView>();
+  if (view) view->InitView();
 }
 
-void ResourceLoading::SetSliderImage(float curr, float total) { target = curr / total; }
+void ResourceLoading::SetSliderImage(float curr, float total) { currPrecent = curr / total; }
 
 void ResourceLoading::SetSliderText(const std::string& text) {
-  if (SliderText) SliderText->SetText(text);
+  if (view && view->SliderText) view->SliderText->SetText(text);
 }
 
 void ResourceLoading::Update() {
-  if (!SliderImage) return;
-  const float goal = std::min(target, 1.0f);
-  const float fill = SliderImage->FillAmount();
-  SliderImage->SetFillAmount(goal - (goal - fill) * kGapKept);
+  if (!view || !view->SliderImage) return;
+  Image& bar = *view->SliderImage;
+  bar.SetFillAmount(currPrecent + kGapKept * (bar.FillAmount() - currPrecent));
 }
 
 }  // namespace holdout

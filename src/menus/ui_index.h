@@ -2,7 +2,7 @@
 
 namespace holdout {
 
-/// The screens of the main scene, by number.
+/// The screens of the main scene, by number; 0 is none, before the first switch.
 enum class UIIndex {
   MainMenu = 1,
   LevelSelect = 2,

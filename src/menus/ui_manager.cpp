@@ -1,52 +1,131 @@
 #include "menus/ui_manager.h"
 
 #include "flow/game_manager.h"
+#include "input/input.h"
+#include "menus/level_select.h"
+#include "menus/main_menu.h"
+#include "menus/novice_guidance.h"
+#include "menus/novice_guidance_manager.h"
+#include "menus/quit_confirm_menu.h"
 #include "menus/resource_loading.h"
+#include "menus/shop_menu.h"
+#include "menus/test_tool_menu.h"
+#include "menus/user_info_menu.h"
 #include "scene/node.h"
-#include "scene/schema.h"
+#include "ui/image.h"
 
 namespace holdout {
+namespace {
 
-void UIManager::Describe(Schema<UIManager>& schema) {
-  schema.Field("MainMenu", &UIManager::MainMenu);
-  schema.Field("ShopMenu", &UIManager::ShopMenu);
-  schema.Field("QuitConfirmMenu", &UIManager::QuitConfirmMenu);
-  schema.Field("ResourceLoadingMenu", &UIManager::ResourceLoadingMenu);
+template <class T>
+void Find(const Node& root, Ref<T>& field) {
+  field = root.GetComponentInChildren<T>(true);
 }
 
-Node* UIManager::ScreenOf(UIIndex index) const {
-  switch (index) {
-    case UIIndex::MainMenu:
-      return MainMenu.Get();
-    case UIIndex::ShopMenu:
-      return ShopMenu.Get();
-    case UIIndex::QuitConfirmMenu:
-      return QuitConfirmMenu.Get();
-    case UIIndex::ResourceLoadingMenu:
-      return ResourceLoadingMenu ? &ResourceLoadingMenu->GetNode() : nullptr;
-    default:
-      return nullptr;
-  }
+void SetShown(Component* screen, bool shown) {
+  if (screen) screen->GetNode().SetActive(shown);
+}
+
+bool BuyGunStep() {
+  const NoviceGuidanceManager* guide = NoviceGuidanceManager::Instance();
+  return guide && guide->GetCurrState() == NoviceGuidanceState::BUY_GUN;
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+  RegisterInstance(this);
+  const Node& root = GetNode();
+  Find(root, MainMenu);
+  Find(root, LevelSelect);
+  Find(root, ShopMenu);
+  Find(root, TestMenu);
+  Find(root, UserInfoMenu);
+  Find(root, NoviceGuidanceMenu);
+  Find(root, ResourceLoadingMenu);
+  Find(root, QuitConfirmMenu);
+  if (Image* image = root.GetComponentInChildren<Image>(true)) DeepBackground = &image->GetNode();
+  SetShown(NoviceGuidanceMenu.Get(), false);
 }
 
 void UIManager::ChangeUI(UIIndex index, bool needHide) {
-  prevIndex = currIndex;
-  currIndex = index;
-  if (needHide)
-    for (const UIIndex screen : {UIIndex::MainMenu, UIIndex::ShopMenu, UIIndex::ResourceLoadingMenu})
-      if (Node* node = ScreenOf(screen)) node->SetActive(false);
-  Node* shown = ScreenOf(index);
-  if (!shown) return;
-  shown->SetActive(true);
-  if (index == UIIndex::ResourceLoadingMenu) ResourceLoadingMenu->Init();
+  preUIIndex = currUIIndex;
+  currUIIndex = index;
+  if (needHide) HideAllUI();
+  switch (index) {
+    case UIIndex::MainMenu:
+      SetShown(MainMenu.Get(), true);
+      break;
+    case UIIndex::LevelSelect:
+      SetShown(LevelSelect.Get(), true);
+      break;
+    case UIIndex::ShopMenu:
+      SetShown(ShopMenu.Get(), true);
+      SetShown(UserInfoMenu.Get(), true);
+      break;
+    case UIIndex::TestMenu:
+      SetShown(TestMenu.Get(), true);
+      break;
+    case UIIndex::ResourceLoadingMenu:
+      if (ResourceLoadingMenu) {
+        SetShown(ResourceLoadingMenu.Get(), true);
+        ResourceLoadingMenu->Init();
+      }
+      break;
+    case UIIndex::QuitConfirmMenu:
+      SetShown(QuitConfirmMenu.Get(), true);
+      break;
+  }
+}
+
+void UIManager::HideAllUI() {
+  SetShown(MainMenu.Get(), false);
+  SetShown(LevelSelect.Get(), false);
+  SetShown(ShopMenu.Get(), false);
+  SetShown(TestMenu.Get(), false);
+  SetShown(UserInfoMenu.Get(), false);
+  SetShown(NoviceGuidanceMenu.Get(), false);
+  SetShown(ResourceLoadingMenu.Get(), false);
 }
 
 void UIManager::Update() {
-  // Back from a level the shop opens, not the title.
-  const GameManager* game = GameManager::GetInstance();
-  if (game && game->HasReturnFormGameScene && currIndex != UIIndex::ShopMenu &&
-      currIndex != UIIndex::QuitConfirmMenu)
-    ChangeUI(UIIndex::ShopMenu, true);
+  if (!hasSet) {
+    // Asks without creating: before the boot there is no game manager to ask.
+    if (const GameManager* game = GameManager::GetInstance()) {
+      hasSet = true;
+      if (game->HasReturnFormGameScene) ChangeUI(UIIndex::ShopMenu, true);
+    }
+  }
+  MainMenuAndroidApplicationUpdate();
+}
+
+void UIManager::MainMenuAndroidApplicationUpdate() {
+  if (!Input::GetKeyDown(Key::Escape) && !Input::GetKeyDown(Key::P)) return;
+  switch (currUIIndex) {
+    case UIIndex::MainMenu:
+      ChangeUI(UIIndex::QuitConfirmMenu, false);
+      break;
+    case UIIndex::LevelSelect:
+      ChangeUI(UIIndex::ShopMenu, true);
+      break;
+    case UIIndex::ShopMenu:
+      if (!BuyGunStep()) ChangeUI(UIIndex::MainMenu, true);
+      break;
+    case UIIndex::TestMenu:
+      ChangeUI(UIIndex::MainMenu, true);
+      break;
+    case UIIndex::QuitConfirmMenu:
+      BackFromQuitConfirmMenu();
+      break;
+    case UIIndex::ResourceLoadingMenu:
+      break;
+  }
+}
+
+void UIManager::BackFromQuitConfirmMenu() {
+  if (currUIIndex != UIIndex::QuitConfirmMenu) return;
+  currUIIndex = preUIIndex;
+  SetShown(QuitConfirmMenu.Get(), false);
 }
 
 }  // namespace holdout

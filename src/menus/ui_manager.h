@@ -7,37 +7,60 @@
 
 namespace holdout {
 
+class LevelSelect;
+class MainMenu;
 class Node;
+class NoviceGuidance;
+class QuitConfirmMenu;
 class ResourceLoading;
+class ShopMenu;
+class TestToolMenu;
+class UserInfoMenu;
 template <class C>
 class Schema;
 
-/// The main scene's screen switcher: one screen shows at a time, and the quit dialog over any.
+/// The main scene's screen switcher, on the root of its interface: one screen shows at a time, and the
+/// quit dialog over any. It handles the back key, and opens the shop when the scene is entered after a
+/// level.
 class UIManager final : public Component, public SceneInstance<UIManager> {
  public:
   static constexpr const char* kInstanceName = "UIManager";
   static constexpr MissingInstanceLog kMissingLog = MissingInstanceLog::Silent;
-  static void Describe(Schema<UIManager>& schema);
+  static void Describe(Schema<UIManager>&) {}
 
-  /// Shows `index`, after hiding every screen but the quit dialog when `needHide` is set.
+  /// Makes `index` the current screen, after hiding every screen but the quit dialog when `needHide`
+  /// is set, and shows it when the scene has it.
   void ChangeUI(UIIndex index, bool needHide);
-  UIIndex CurrIndex() const { return currIndex; }
-  UIIndex PrevIndex() const { return prevIndex; }
+  /// Hides every screen except the quit dialog.
+  void HideAllUI();
+  /// The back key (Escape or P), by the screen shown.
+  void MainMenuAndroidApplicationUpdate();
+  /// Closes the quit dialog; the screen under it is current again.
+  void BackFromQuitConfirmMenu();
 
-  Ref<Node> MainMenu;
-  Ref<Node> ShopMenu;
-  Ref<Node> QuitConfirmMenu;
-  Ref<ResourceLoading> ResourceLoadingMenu;
+  UIIndex CurrIndex() const { return currUIIndex; }
+  UIIndex PrevIndex() const { return preUIIndex; }
+
+  // Found below the switcher at its creation, hidden ones too; the type names are qualified because
+  // the fields take the screens' names.
+  Ref<holdout::MainMenu> MainMenu;
+  Ref<holdout::LevelSelect> LevelSelect;
+  Ref<holdout::ShopMenu> ShopMenu;
+  Ref<holdout::TestToolMenu> TestMenu;
+  Ref<holdout::UserInfoMenu> UserInfoMenu;
+  Ref<holdout::NoviceGuidance> NoviceGuidanceMenu;
+  Ref<holdout::ResourceLoading> ResourceLoadingMenu;
+  Ref<holdout::QuitConfirmMenu> QuitConfirmMenu;
+  Ref<Node> DeepBackground;
 
  protected:
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override;
   void Update() override;
 
  private:
-  Node* ScreenOf(UIIndex index) const;
-
-  UIIndex currIndex = UIIndex::MainMenu;
-  UIIndex prevIndex = UIIndex::MainMenu;
+  UIIndex currUIIndex = static_cast<UIIndex>(0);
+  UIIndex preUIIndex = static_cast<UIIndex>(0);
+  bool hasSet = false;
 };
 
 }  // namespace holdout

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "world/survivor_base.h"
+#include "scene/component.h"
 
 namespace holdout {
 
 template <class C>
 class Schema;
 
-/// The gunner: the survivor who aims where the player touches and fires the equipped weapon.
-class Player : public SurvivorBase {
+/// The gunner on the back of the pickup: he aims where the player touches and fires the equipped gun.
+class Player : public Component {
  public:
   static void Describe(Schema<Player>&) {}
+
+  /// Refills the clip from the reserve, or swaps to the other gun when the reserve is empty.
+  virtual void Reload() {}
+  /// Exchanges the primary and the secondary gun.
+  virtual void SwapWeapon() {}
 };
 
 }  // namespace holdout

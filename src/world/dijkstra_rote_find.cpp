@@ -60,6 +60,17 @@ std::vector<int> DijkstraRoteFind::dijkstra(const std::vector<std::vector<int>>&
   return path;
 }
 
+std::vector<int> DijkstraRoteFind::FindPath(const std::vector<std::vector<int>>& matrix, int start, int end) {
+  const int n = static_cast<int>(matrix.size());
+  bool inside = true;
+  if (start < 0 || start >= n) Qeth_Debug::LogError("start ID out of line"), inside = false;
+  if (end < 0 || end >= n) Qeth_Debug::LogError("end ID out of line"), inside = false;
+  if (!inside) return {};  // never an index outside the group
+  std::vector<int> numbers = dijkstra(matrix, n, start, end);
+  if (numbers.size() == 1) Qeth_Debug::LogError("cant find way");
+  return numbers;
+}
+
 std::vector<int> DijkstraRoteFind::dijkstra(const std::vector<std::vector<int>>& rows, int nStart, int nEnd) {
   return dijkstra(ChangeListToArray(rows), static_cast<int>(rows.size()), nStart, nEnd);
 }

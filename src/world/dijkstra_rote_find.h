@@ -11,6 +11,9 @@ class DijkstraRoteFind {
   /// The waypoint numbers from `nStart` to `nEnd`; just [nStart] when the end cannot be reached.
   static std::vector<int> dijkstra(const std::vector<std::vector<int>>& matrix, int nLength, int nStart,
                                    int nEnd);
+  /// The path over a square matrix with the logs of a route request: nothing when the start or the end
+  /// is outside it, and "cant find way" when the start alone comes back.
+  static std::vector<int> FindPath(const std::vector<std::vector<int>>& matrix, int start, int end);
   /// The same over a list of rows, made square first.
   static std::vector<int> dijkstra(const std::vector<std::vector<int>>& rows, int nStart, int nEnd);
   static std::vector<std::vector<int>> ChangeListToArray(const std::vector<std::vector<int>>& rows);

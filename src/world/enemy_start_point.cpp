@@ -6,25 +6,33 @@
 namespace holdout {
 
 void EnemyStartPoint::Describe(Schema<EnemyStartPoint>& schema) {
-  schema.Inherit<RoutePointBase>();
-  schema.Field("StartLayer", &EnemyStartPoint::StartLayer);
-  schema.Field("needWait", &EnemyStartPoint::needWait);
-  schema.Field("isStation", &EnemyStartPoint::isStation);
+  schema.Inherit<RoutePointBase>()
+      .Field("StartLayer", &EnemyStartPoint::StartLayer)
+      .Field("needWait", &EnemyStartPoint::needWait)
+      .Field("isStation", &EnemyStartPoint::isStation);
+}
+
+void EnemyStartPoint::ChangeToStation(Ref<MovingCranePlatform> carrier, int routeID, int startLayer) {
+  RoutePointID = routeID;
+  StartLayer = startLayer;
+  needWait = true;
+  isStation = true;
+  platform = std::move(carrier);
 }
 
 void SpecialEnemyStartPoint::Describe(Schema<SpecialEnemyStartPoint>& schema) {
-  schema.Inherit<EnemyStartPoint>();
-  schema.Field("StartPoint", &SpecialEnemyStartPoint::StartPoint);
-  schema.Field("EndPoint", &SpecialEnemyStartPoint::EndPoint);
-  schema.Field("SpecialTpye", &SpecialEnemyStartPoint::SpecialTpye);
+  schema.Inherit<EnemyStartPoint>()
+      .Field("StartPoint", &SpecialEnemyStartPoint::StartPoint)
+      .Field("EndPoint", &SpecialEnemyStartPoint::EndPoint)
+      .Field("SpecialTpye", &SpecialEnemyStartPoint::SpecialTpye);
 }
 
 Vec3 SpecialEnemyStartPoint::GetRandomPos() {
-  const Vec3 from = StartPoint->Position();
-  const Vec3 to = EndPoint->Position();
-  const float x = GetRandom(from.x, to.x);
-  const float y = GetRandom(from.y, to.y);
-  return {x, y, from.z};
+  const Vec3 start = StartPoint->Position();
+  const Vec3 end = EndPoint->Position();
+  const float x = GetRandom(start.x, end.x);
+  const float y = GetRandom(start.y, end.y);
+  return {x, y, start.z};
 }
 
 }  // namespace holdout

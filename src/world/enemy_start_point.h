@@ -1,48 +1,37 @@
 #pragma once
 
 #include "scene/enum_names.h"
-#include "scene/math.h"
-#include "scene/ref.h"
 #include "world/route_point_base.h"
 
 namespace holdout {
 
 class MovingCranePlatform;
-template <class C>
-class Schema;
 
-/// Where the enemies of a route start; its number is their route index.
+/// Where a route's enemies come in; its number is their route index.
 class EnemyStartPoint : public RoutePointBase {
  public:
   static void Describe(Schema<EnemyStartPoint>& schema);
+  EnemyStartPoint() : RoutePointBase(RoutePointType::EnemyStartPoint) {}
 
+  /// Makes this a station where enemies wait for the crane platform.
+  void ChangeToStation(Ref<MovingCranePlatform> carrier, int routeID, int startLayer);
+  bool NeedWait() const { return needWait; }
+  bool IsStation() const { return isStation; }
+  MovingCranePlatform* Platform() const { return platform.Get(); }
+
+  /// The draw layer of the enemies that start here.
   int StartLayer = 1;
   bool needWait = false;
   bool isStation = false;
   Ref<MovingCranePlatform> platform;
-
- protected:
-  void OnEnable() override { _type = RoutePointType::EnemyStartPoint; }
 };
 
+/// How enemies enter from a start box.
 enum class SpecialEnemyStartPointType {
   NormalEnemyStartPoint = 0,
   NoParticalEnemyStartPoint = 1,
   ParachuteEnemyStartPoint = 2,
   TombstoneEnemyStartPoint = 3,
-};
-
-/// A start marker with a spawn box, for enemies that drop in by parachute or rise from a grave.
-class SpecialEnemyStartPoint final : public EnemyStartPoint {
- public:
-  static void Describe(Schema<SpecialEnemyStartPoint>& schema);
-
-  /// A point of the box, from the marker's own recorded draws: x, then y.
-  Vec3 GetRandomPos();
-
-  Ref<Node> StartPoint;
-  Ref<Node> EndPoint;
-  SpecialEnemyStartPointType SpecialTpye = SpecialEnemyStartPointType::NormalEnemyStartPoint;
 };
 
 template <>
@@ -53,6 +42,19 @@ struct EnumNames<SpecialEnemyStartPointType> {
       {"ParachuteEnemyStartPoint", SpecialEnemyStartPointType::ParachuteEnemyStartPoint},
       {"TombstoneEnemyStartPoint", SpecialEnemyStartPointType::TombstoneEnemyStartPoint},
   };
+};
+
+/// A start marker with a box: enemies and dropped props appear at a drawn point inside it.
+class SpecialEnemyStartPoint final : public EnemyStartPoint {
+ public:
+  static void Describe(Schema<SpecialEnemyStartPoint>& schema);
+
+  /// A point of the box from two of the marker's recorded draws, x first; z of the start corner.
+  Vec3 GetRandomPos();
+
+  Ref<Node> StartPoint;
+  Ref<Node> EndPoint;
+  SpecialEnemyStartPointType SpecialTpye = SpecialEnemyStartPointType::NormalEnemyStartPoint;
 };
 
 }  // namespace holdout

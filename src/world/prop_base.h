@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enemies/damage_type.h"
+#include "enemies/enemy_part.h"
 #include "world/object_base.h"
 
 namespace holdout {
@@ -7,15 +9,24 @@ namespace holdout {
 template <class C>
 class Schema;
 
-/// The model of every prop: barrels, mines, cars, carriers and the rest.
+/// The base of the props a level places: barrels, mines, cars, barricades. Each kind overrides the
+/// damage entries it answers to.
 class PropBase : public ObjectBase {
  public:
   static void Describe(Schema<PropBase>&) {}
 
-  /// Health at or below 0.
-  bool IsDeath() const { return _hp <= 0; }
+  bool IsDeath() const { return _currHp <= 0; }
+  /// Whether it has gone off.
+  bool HasActive() const { return hasActive; }
 
-  float _hp = 1;
+  /// A zombie's blow; only barricades take it.
+  virtual void GetHit(EnemyPart /*part*/, float /*damage*/, DamageType /*damageType*/) {}
+  /// A shot, a blast or a tap.
+  virtual void GetHit(int /*index*/, DamageType /*type*/) {}
+
+ protected:
+  float _currHp = 1;
+  bool hasActive = false;
 };
 
 }  // namespace holdout

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "scene/component.h"
+#include "scene/node.h"
 #include "scene/ref.h"
+#include "world/prop_base.h"
 
 namespace holdout {
 
-template <class C>
-class Schema;
-
-/// Where a prop of the level is placed, by its id.
-class PropPointer final : public Component {
+/// A prop's placement marker in the level.
+class PropPointer : public Component {
  public:
-  static void Describe(Schema<PropPointer>&) {}
+  /// Its prop: the one it made, else the first on its object or below.
+  PropBase* GetProp() {
+    if (!pb) pb = Ref<PropBase>(GetNode().GetComponentInChildren<PropBase>(true));
+    return pb.Get();
+  }
 
-  int PointID = 0;
+  /// Whether another marker's prop decides between this place and `SecondPoint`.
   bool UseSecondPoint = false;
   int ChangeWhenPointDeath = 0;
   Ref<Node> SecondPoint;
+
+ private:
+  Ref<PropBase> pb;
 };
 
 }  // namespace holdout

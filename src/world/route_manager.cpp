@@ -53,13 +53,7 @@ std::vector<Node*> RouteManager::FindWay(int wayIndex, int startID, int endID) {
 }
 
 std::vector<Node*> RouteManager::Search(const RouteGroup& group, int start, int end, bool zeroDiagonal) {
-  const int n = static_cast<int>(group.waypoints.size());
-  bool inside = true;
-  if (start < 0 || start >= n) Qeth_Debug::LogError("start ID out of line"), inside = false;
-  if (end < 0 || end >= n) Qeth_Debug::LogError("end ID out of line"), inside = false;
-  if (!inside) return {};  // never an index outside the group
-
-  const auto size = static_cast<size_t>(n);
+  const auto size = group.waypoints.size();
   std::vector<std::vector<int>> matrix(size, std::vector<int>(size, DataManager::INFINITY_COST));
   if (zeroDiagonal)
     for (size_t i = 0; i < size; ++i) matrix[i][i] = 0;
@@ -69,29 +63,18 @@ std::vector<Node*> RouteManager::Search(const RouteGroup& group, int start, int 
     if (!point) continue;
     for (size_t k = 0; k < point->ways.size() && k < point->waysDist.size(); ++k) {
       const RoutePoint* next = point->ways[k].Get();
-      if (!next || next->number < 0 || next->number >= n) continue;
+      if (!next || next->number < 0 || next->number >= static_cast<int>(size)) continue;
       if (zeroDiagonal && next->number == static_cast<int>(i))
         Qeth_Debug::LogError("route point " + std::to_string(i) + "to itself isnt 0");
       matrix[i][static_cast<size_t>(next->number)] = point->waysDist[k];
     }
   }
-  const std::vector<int> numbers = DijkstraRoteFind::dijkstra(matrix, n, start, end);
-  if (numbers.size() == 1) Qeth_Debug::LogError("cant find way");
-  std::vector<Node*> path;
-  for (const int number : numbers) path.push_back(group.waypoints[static_cast<size_t>(number)].Get());
-  return path;
+  return WaypointsOf(group.waypoints, DijkstraRoteFind::FindPath(matrix, start, end));
 }
 
 Node* RouteManager::GetPointByIndex(int wayIndex, int index) {
   const RouteGroup* group = Group(wayIndex);
-  if (!group || group->waypoints.empty()) return nullptr;
-  const int n = static_cast<int>(group->waypoints.size());
-  if (index == -1) index = n - 1;
-  if (index < 0 || index >= n) {
-    Qeth_Debug::LogError("out of waypoint line");
-    return nullptr;
-  }
-  return group->waypoints[static_cast<size_t>(index)].Get();
+  return group ? WaypointAt(group->waypoints, index) : nullptr;
 }
 
 RoutePoint* RouteManager::GetWayPointByIndex(int wayIndex, int index) {

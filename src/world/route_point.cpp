@@ -1,5 +1,6 @@
 #include "world/route_point.h"
 
+#include "framework/qeth_debug.h"
 #include "scene/schema.h"
 
 namespace holdout {
@@ -19,6 +20,22 @@ int RoutePoint::GetDistByPoint(const RoutePoint* target) const {
 
 void RouteGroup::Describe(Schema<RouteGroup>& schema) {
   schema.Field("waypoints", &RouteGroup::waypoints).Field("ShowDirect", &RouteGroup::ShowDirect);
+}
+
+Node* WaypointAt(const std::vector<Ref<Node>>& waypoints, int index) {
+  const int n = static_cast<int>(waypoints.size());
+  if (index == -1) index = n - 1;
+  if (index < 0 || index >= n) {
+    Qeth_Debug::LogError("out of waypoint line");
+    return nullptr;
+  }
+  return waypoints[static_cast<size_t>(index)].Get();
+}
+
+std::vector<Node*> WaypointsOf(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& numbers) {
+  std::vector<Node*> path;
+  for (const int number : numbers) path.push_back(waypoints[static_cast<size_t>(number)].Get());
+  return path;
 }
 
 }  // namespace holdout

@@ -25,6 +25,11 @@ class RoutePoint final : public Component {
   std::vector<std::string> wayEvent;
 };
 
+/// Waypoint `index` of a group, -1 for its last; null after "out of waypoint line".
+Node* WaypointAt(const std::vector<Ref<Node>>& waypoints, int index);
+/// The waypoints of a path of numbers, in its order.
+std::vector<Node*> WaypointsOf(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& numbers);
+
 /// One route group: its waypoints in number order.
 class RouteGroup final : public Component {
  public:

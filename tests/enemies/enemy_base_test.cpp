@@ -49,7 +49,7 @@ TEST_F(EnemyBaseTest, SetUpTakesTheRecordTheDrawOrderAndTheBossGate) {
   EXPECT_FLOAT_EQ(offRoute->HP(), 1000);
   EXPECT_GE(offRoute->_speed, 1.8f);
   EXPECT_LE(offRoute->_speed, 2);
-  EXPECT_EQ(offRoute->RandomList().size(), 1u) << "the speed is the model's one recorded draw";
+  EXPECT_EQ(offRoute->GetSelfRandomList()->size(), 1u) << "the speed is the model's one recorded draw";
   EXPECT_TRUE(offRoute->readyToWork);
 
   level_->Find("EnemyRoutePoints/Start0")->GetComponent<EnemyStartPoint>()->StartLayer = 2;

@@ -63,7 +63,7 @@ TEST_F(RouteWalkerTest, WalksItsRouteToTheGunnerFacingHimAndStrikesUntilHeDies) 
   ASSERT_TRUE(RunUntil([&] { return gunner_->HP() < kGunnerHP; }, 60 * 3)) << "the attack event strikes";
   EXPECT_FLOAT_EQ(gunner_->HP(), kGunnerHP - zombie->_damage);
   ASSERT_TRUE(RunUntil([&] { return gunner_->IsDeath(); }, 60 * 60));
-  EXPECT_EQ(survivors_->AliveCount(), 0);
+  EXPECT_EQ(survivors_->SurvivorsCount(), 0);
   // With nobody left it walks on to its next waypoint, and there stands, in and out of Idle.
   Frames(60 * 4);
   const Vec3 standing = zombie->Position();

@@ -68,9 +68,6 @@ class WalkerLevel : public ::testing::Test {
     const std::filesystem::path user = TestFolder("walker-level");
     std::filesystem::create_directories(user);
     DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
-    ComponentTypes::Register<SurvivorBase>("SurvivorBase");
-    ComponentTypes::Register<EnemyStartPoint>("EnemyStartPoint");
-    ComponentTypes::Register<RoutePointManager>("RoutePointManager");
     Log::ResetFaultCount();
     if (std::getenv("HOLDOUT_LOG")) Qeth_Debug::SetEnableLog(true);
     Random::InitState(seed);

@@ -22,10 +22,12 @@
 #include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "host/host.h"
+#include "menus/main_menu.h"
 #include "menus/resource_loading.h"
 #include "menus/ui_manager.h"
 #include "scene/engine.h"
 #include "scene/log.h"
+#include "support/game_run.h"
 
 namespace holdout {
 namespace {
@@ -39,57 +41,7 @@ fs::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-/// The shipped game, headless over the real data folder, keeping the flow's own log lines.
-class GameRun {
- public:
-  explicit GameRun(const fs::path& user)
-      : host_(Host::Options{.headless = true,
-                            .dataFolder = HOLDOUT_DATA_FOLDER,
-                            .userFolder = user,
-                            .scenes = SceneList(),
-                            .sound = false}) {
-    RegisterComponents();
-    DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
-    Qeth_Debug::SetEnableLog(true);
-    Log::ResetFaultCount();
-    previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
-      if (level == Log::Level::Error) errors_.emplace_back(line);
-      if (line.find("enter to state ") != line.npos)
-        entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
-    });
-    host_.GetEngine().LoadScene(0);
-  }
-  ~GameRun() {
-    Qeth_Debug::SetEnableLog(false);
-    Log::SetSink(previous_);
-  }
-
-  Engine& GetEngine() { return host_.GetEngine(); }
-  void Frames(int count) { host_.RunFrames(count); }
-  /// Runs frames until the condition holds; false when it never did.
-  template <class Condition>
-  bool RunUntil(Condition condition, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
-      host_.RunFrames(1);
-    }
-    return condition();
-  }
-  StateID State() {
-    GameManager* game = GameManager::GetInstance();
-    FSMState* state = game ? game->FSM().CurrentState() : nullptr;
-    return state ? state->ID() : StateID::NullStateId;
-  }
-  int SceneIndex() { return GetEngine().ActiveScene().Index(); }
-  const std::vector<std::string>& Entered() const { return entered_; }
-  const std::vector<std::string>& Errors() const { return errors_; }
-
- private:
-  Host host_;
-  Log::Sink previous_;
-  std::vector<std::string> entered_;
-  std::vector<std::string> errors_;
-};
+using support::GameRun;
 
 // The boot does one step a frame, each moving the bar on by a ninth; the last fills it, shows the
 // timings and lets the game manager work.
@@ -156,8 +108,8 @@ TEST(GameFlow, FirstLaunchPlaysLevelOneAndTheNextShowsTheTitle) {
   GameRun again(user);
   ASSERT_TRUE(again.RunUntil([&] { return again.State() == StateID::S_MainScene; }));
   EXPECT_EQ(again.Entered(), (std::vector<std::string>{"BeforeStartState", "MainSceneState"}));
-  EXPECT_NE(again.GetEngine().FindRoot("Title"), nullptr);
-  EXPECT_EQ(again.GetEngine().FindRoot("ResourceLoading"), nullptr);
+  EXPECT_TRUE(UIManager::Instance()->MainMenu->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(UIManager::Instance()->ResourceLoadingMenu->GetNode().ActiveInHierarchy());
   again.Frames(30);
   EXPECT_EQ(again.SceneIndex(), 0);
   EXPECT_EQ(Log::FaultCount(), 0);
@@ -202,7 +154,7 @@ TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
   GameResourcesManager::survivorName = survivor;
   ASSERT_TRUE(back);
   run.Frames(2);
-  EXPECT_NE(run.GetEngine().FindRoot("Title"), nullptr);
+  EXPECT_TRUE(UIManager::Instance()->MainMenu->GetNode().ActiveInHierarchy());
   ASSERT_FALSE(run.Errors().empty());
   EXPECT_NE(run.Errors().back().find("survivor"), std::string::npos) << run.Errors().back();
   GameManager::GetInstance()->ChangeScene(SceneIndex::LoadingScene);

@@ -46,6 +46,9 @@ class Animator final : public Component, public AnimationStep {
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
+  /// Steps on real time, so that it moves while the game is paused.
+  bool UnscaledTime() const { return unscaledTime_; }
+  void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
   /// A layer by name, or -1.
   int LayerIndex(std::string_view name) const;

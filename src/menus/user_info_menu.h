@@ -1,0 +1,34 @@
+#pragma once
+
+#include "menus/menu_base.h"
+#include "scene/ref.h"
+
+namespace holdout {
+
+class Text;
+template <class C>
+class Schema;
+
+/// The coin panel's widgets.
+class UserInfoView final : public MenuViewBase {
+ public:
+  static void Describe(Schema<UserInfoView>& schema);
+
+  Ref<Text> GlodCountText;
+};
+
+/// The coin panel shown with the shop: the player's coins.
+class UserInfoMenu final : public MenuBase {
+ public:
+  static void Describe(Schema<UserInfoMenu>& schema);
+
+  void Init() override;
+  void UpdateGlod();
+
+  Ref<UserInfoView> view;
+
+ protected:
+  void OnEnable() override { Init(); }
+};
+
+}  // namespace holdout

@@ -1,0 +1,51 @@
+#include "world/world_components.h"
+
+#include "scene/schema.h"
+#include "world/enemy_attack_point.h"
+#include "world/enemy_start_point.h"
+#include "world/jump_fall_point.h"
+#include "world/route_manager.h"
+#include "world/route_point.h"
+#include "world/route_point_base.h"
+#include "world/route_point_manager.h"
+#include "world/single_direct_route_manager.h"
+#include "world/spwan_point.h"
+#include "world/survivor_base.h"
+#include "world/survivor_car.h"
+#include "world/survivor_hit_listener.h"
+#include "world/survivor_mananger.h"
+#include "world/survivor_pointer.h"
+
+namespace holdout {
+
+void RegisterWorldComponents() {
+  ComponentTypes::Register<RoutePoint>("RoutePoint");
+  ComponentTypes::Register<RouteGroup>("RouteGroup");
+  ComponentTypes::Register<RouteManager>("RouteManager");
+  ComponentTypes::Register<SingleDirectRoutePoint>("SingleDirectRoutePoint");
+  ComponentTypes::Register<SingleDirectRouteGroup>("SingleDirectRouteGroup");
+  ComponentTypes::Register<SingleDirectRouteManager>("SingleDirectRouteManager");
+
+  ComponentTypes::Register<RoutePointManager>("RoutePointManager");
+  ComponentTypes::Register<EnemyStartPoint>("EnemyStartPoint");
+  ComponentTypes::Register<SpecialEnemyStartPoint>("SpecialEnemyStartPoint");
+  ComponentTypes::Register<JumpFallPoint>("JumpFallPoint");
+  ComponentTypes::Register<DownFallPoint>("DownFallPoint");
+  ComponentTypes::Register<SpecialPoint>("SpecialPoint");
+  ComponentTypes::Register<EnemyAttackPoint>("EnemyAttackPoint");
+  ComponentTypes::Register<SurvivorStartPoint>("SurvivorStartPoint");
+  ComponentTypes::Register<CameraStartPoint>("CameraStartPoint");
+  ComponentTypes::Register<NGPoint>("NGPoint");
+  ComponentTypes::Register<SpwanPoint>("SpwanPoint");
+
+  // The bare survivor stands in a template until a survivor kind of its own takes its place.
+  ComponentTypes::Register<SurvivorBase>("SurvivorBase");
+  ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
+  ComponentTypes::Register<SurvivorHitListener>("SurvivorHitListener");
+  ComponentTypes::Register<SurvivorPointer>("SurvivorPointer");
+  ComponentTypes::Register<SurvivorCar>("SurvivorCar");
+  ComponentTypes::Register<SurvivorCarListener>("SurvivorCarListener");
+  ComponentTypes::Register<SurvivorCarCollider>("SurvivorCarCollider");
+}
+
+}  // namespace holdout
