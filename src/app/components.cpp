@@ -4,6 +4,7 @@
 #include "audio/audio_components.h"
 #include "data/data_components.h"
 #include "enemies/enemies_components.h"
+#include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/hud_components.h"
@@ -22,6 +23,7 @@
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/world_components.h"
+#include "zombies/zombies_components.h"
 
 namespace holdout {
 
@@ -49,6 +51,8 @@ void RegisterComponents() {
   RegisterDataComponents();
   RegisterMenuComponents();
   RegisterHudComponents();
+  RegisterFlowComponents();
+  RegisterZombiesComponents();
   RegisterEnemiesComponents();
 }
 

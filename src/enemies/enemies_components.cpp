@@ -1,6 +1,7 @@
 #include "enemies/enemies_components.h"
 
 #include "enemies/behaviourless_types.h"
+#include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_pointer.h"
 #include "enemies/enemy_productor.h"
@@ -23,6 +24,7 @@ void ZombieTarget::Describe(Schema<ZombieTarget>& schema) {
 }
 
 void RegisterEnemiesComponents() {
+  ComponentTypes::Register<EnemyBase>("EnemyBase");
   ComponentTypes::Register<EnemyManager>("EnemyManager");
   ComponentTypes::Register<EnemyProductor>("EnemyProductor");
   ComponentTypes::Register<EnemyPointer>("EnemyPointer");

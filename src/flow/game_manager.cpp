@@ -7,7 +7,10 @@
 
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager_states.h"
+#include "flow/game_scene_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/my_audio_manager.h"
 #include "framework/my_pool_manager.h"
 #include "framework/qeth_debug.h"
@@ -15,6 +18,7 @@
 #include "menus/ui_manager.h"
 #include "scene/log.h"
 #include "scene/random.h"
+#include "scene/routine.h"
 #include "scene/schema.h"
 #include "scene/time.h"
 
@@ -203,6 +207,73 @@ void GameManager::ChangeScene(SceneIndex index) {
 bool GameManager::GameEnd() const {
   const FSMState* state = fsm.CurrentState();
   return state && state->ID() == StateID::S_GameEnd;
+}
+
+bool GameManager::Gaming() const {
+  const FSMState* state = fsm.CurrentState();
+  return state && state->ID() == StateID::S_Gaming;
+}
+
+void GameManager::ProductEnemy(const ItemData& data) { gamingState->ProductAnEnemy(data); }
+
+void GameManager::StopProductEnemy() {
+  if (!Gaming()) return;
+  CheckSlow();
+  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RemoveAllEnemyProductors();
+  gamingState->isSetLevelEnd = true;
+}
+
+void GameManager::EnemyDeath() {
+  if (Gaming()) ++gamingState->totalDeathCount;
+}
+
+void GameManager::GameWin() { gamingState->GameWin(); }
+
+void GameManager::CheckSlow() {
+  if (!Gaming()) return;
+  isSlowing = true;
+  StartRoutine(Slow(), "Slow");
+}
+
+Routine GameManager::Slow() {
+  constexpr float kDownStep = 0.05f;
+  constexpr float kUpStep = 0.02f;
+  constexpr float kHold = 2;
+  constexpr float kEase = 0.45f;
+  constexpr float kClose = 0.05f;
+  float targetTimeScale = 0.3f;
+  float startTImeScale = 1;
+  float currTimeScale = startTImeScale;
+  // It belongs to the level that won: once its scene is gone it stops, with time running normally.
+  const Ref<GameSceneManager> scene(GameSceneManager::Instance());
+  const auto sceneGone = [scene, hadScene = static_cast<bool>(scene)] { return hadScene && !scene; };
+  // A paused game keeps its time scale of 0; the easing goes on underneath.
+  const auto setScale = [](float scale) {
+    const GameUIManager* hud = GameUIManager::Instance();
+    if (!hud || !hud->isPause) Time::SetTimeScale(scale);
+  };
+
+  while (std::abs(currTimeScale - targetTimeScale) > kClose) {
+    currTimeScale += (targetTimeScale - currTimeScale) * kEase;
+    setScale(currTimeScale);
+    co_await RealSeconds(kDownStep);
+    if (sceneGone()) break;
+  }
+  if (!sceneGone()) {
+    setScale(targetTimeScale);
+    co_await RealSeconds(kHold);
+  }
+  targetTimeScale = startTImeScale;
+  while (!sceneGone() && std::abs(currTimeScale - targetTimeScale) > kClose) {
+    currTimeScale += (targetTimeScale - currTimeScale) * kEase;
+    setScale(currTimeScale);
+    co_await RealSeconds(kUpStep);
+  }
+  if (sceneGone())
+    Time::SetTimeScale(1);
+  else
+    setScale(1);
+  isSlowing = false;
 }
 
 }  // namespace holdout

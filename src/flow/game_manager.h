@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/all_level_data.h"
+#include "flow/level_events.h"
 #include "flow/scene_index.h"
 #include "framework/fsn_system.h"
 #include "framework/kiva_all_scenes_singleton.h"
@@ -25,6 +29,9 @@ class GameManager final : public KivaAllScenesSingleton<GameManager> {
   class GameEndState;
   class SettlementState;
 
+  template <class TEventArgs>
+  using GameEventHandler = std::function<void(TEventArgs& e, const SceneTriggerEvent& ste)>;
+
   static void Describe(Schema<GameManager>& schema);
 
   GameManager();
@@ -39,11 +46,25 @@ class GameManager final : public KivaAllScenesSingleton<GameManager> {
   /// The one way between the scenes: performs the matching transition and loads the scene.
   void ChangeScene(SceneIndex index);
   bool GameEnd() const;
-  /// Ends the level's spawning: the win follows once no enemy is left.
-  void StopProductEnemy() {}
-  /// Counts a death towards the current wave group, while the level runs.
-  void EnemyDeath() {}
   void ResourceLoadEnd() { readyToWork = true; }
+
+  /// Spawns one wave item, whatever the state: the time line's and the replay's.
+  void ProductEnemy(const ItemData& data);
+  /// A level-ending boss has died: slow motion, no more spawners, and the rest are killed.
+  void StopProductEnemy();
+  /// One counted death of the running level.
+  void EnemyDeath();
+  void GameWin();
+  /// Starts the win's slow motion while the level runs.
+  void CheckSlow();
+  Routine Slow();
+
+  /// The level's event strings become the three pending lists.
+  void ReadLevelEvents(const LevelData& level);
+  /// Fires the due events of one list; in the lead-in only those with trigger time 0 are due.
+  void RunSurvivorMoveEvents();
+  void RunCameraMoveEvents(bool leadIn);
+  void RunSceneTriggerEvents(bool leadIn);
   /// The timing text of the boot's steps, as the boot screen shows it.
   const std::string& StartTimings() const { return startTimings; }
 
@@ -68,6 +89,10 @@ class GameManager final : public KivaAllScenesSingleton<GameManager> {
   float gameTime = 0;
   float gameBaseTime = 0;
   bool userFaultBefore = false;
+  std::vector<SurvivorMoveEvent> _survivorMoveEvent;
+  std::vector<CameraMoveEvent> _cameraMoveEvent;
+  std::vector<SceneTriggerEvent> _sceneTriggerEvent;
+  MulticastEvent<SceneTriggerEventArgs&, const SceneTriggerEvent&> SceneTriggerEventHandler;
   bool isSlowing = false;
 
  protected:
@@ -76,6 +101,7 @@ class GameManager final : public KivaAllScenesSingleton<GameManager> {
   void Update() override;
 
  private:
+  bool Gaming() const;
   /// Ends the start: the data store's line goes to the log and the program exits with 1.
   void FailStart(const std::string& line);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
 #include "flow/game_manager.h"
+
+#include "data/all_level_data.h"
 #include "framework/fsm_state.h"
 
 namespace holdout {
@@ -57,7 +60,8 @@ class GameManager::BeforGamingState final : public FSMState {
   GameManager* target = nullptr;
 };
 
-/// The level's time line of waves.
+/// The level's time line of waves: spawns at their nominal times, waves that wait for a clear field
+/// or join the running group, and the win and the loss.
 class GameManager::GamingState final : public FSMState {
  public:
   explicit GamingState(GameManager* owner);
@@ -66,7 +70,34 @@ class GameManager::GamingState final : public FSMState {
   void DoUpdate() override;
   void DoDestroy() override {}
 
+  /// Spawns one item: a special spawn counts as a death at once, an enemy goes to the registry with
+  /// its kind's record.
+  void ProductAnEnemy(const ItemData& data);
+  void GameWin();
+  /// Offered for the wave logic; the time line decides by the registry's count instead.
+  bool CheckWaveOver() const;
+  void TotalDeathCountAdd() { ++totalDeathCount; }
+
   GameManager* target = nullptr;
+  std::vector<ItemData> currItemData;
+  int currWaveCount = 1;
+  int totalWaveCount = 0;
+  int currItemCount = 0;
+  int totalItemCount = 0;
+  int comboTotalEnemyCount = 0;
+  int totalDeathCount = 0;
+  int baseCount = 0;
+  float productInvoke = 0;
+  std::vector<EnemyData> enemyInfos;
+  bool isSetLevelEnd = false;
+  float waitTime = 0;
+
+ private:
+  void PruductNextItem();
+  void NextWave();
+  /// The last wave is over and the field is clear.
+  void Won();
+  void LoadWave(int wave);
 };
 
 /// A moment after the win or the loss, before the settlement.

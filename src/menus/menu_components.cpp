@@ -31,6 +31,7 @@ void RegisterMenuComponents() {
   ComponentTypes::Register<UserInfoView>("UserInfoView");
   ComponentTypes::Register<TestToolMenu>("TestToolMenu");
   ComponentTypes::Register<NoviceGuidance>("NoviceGuidance");
+  ComponentTypes::Register<NoviceGuidanceView>("NoviceGuidanceView");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");
   ComponentTypes::Register<ResourceLoadingView>("ResourceLoadingView");
   ComponentTypes::Register<QuitConfirmMenu>("QuitConfirmMenu");

@@ -1,43 +1,82 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "menus/menu_base.h"
 #include "menus/novice_guidance_manager.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
+class Animator;
+class Node;
+class Routine;
 template <class C>
 class Schema;
-class Routine;
 
-/// The tutorial overlay of a scene: a hand that shows where to touch, and the slowing of the game
-/// while it waits for the touch.
+/// The overlay's widgets and the points its hand goes to. An overlay leaves unset what its scene
+/// does not need.
+class NoviceGuidanceView final : public MenuViewBase {
+ public:
+  static void Describe(Schema<NoviceGuidanceView>& schema);
+
+  /// The pointing hand.
+  Ref<Node> TouchImage;
+  std::vector<Ref<Node>> LevelUpPoint;
+  Ref<Node> BuyPoint;
+  Ref<Node> StartPoint;
+  Ref<Node> ChangeRightPoint;
+  /// The mark over the zombie to shoot.
+  Ref<Node> TargetImageTransform;
+  /// Marks that follow one point.
+  std::vector<Ref<Node>> Circles;
+  Ref<Node> CirclesPoint;
+};
+
+/// The tutorial's overlay: a pointing hand over a dimmed screen, one in the main scene and one in the
+/// HUD. The tap-a-prop step can slow the game towards a stop until the player taps.
 class NoviceGuidance final : public MenuBase {
  public:
+  static constexpr const char* HandTouchName = "touch";
   static constexpr const char* HandTouchFastName = "touchFast";
   static constexpr const char* HandTapName = "touch";
+  static constexpr const char* HandPressName = "touch";
   static constexpr const char* ResetName = "reset";
 
-  static void Describe(Schema<NoviceGuidance>&) {}
+  static void Describe(Schema<NoviceGuidance>& schema);
 
-  void Init() override { hasInit = true; }
+  void Init() override;
   void SetcCurrState(NoviceGuidanceState state) { currState = state; }
-  NoviceGuidanceState CurrState() const { return currState; }
-  /// Where the hand points in this step.
-  void SetPos(int step) { currStep = step; }
-  int CurrStep() const { return currStep; }
-  /// Sets the hand's animation trigger, when the overlay is animated.
+  void SetLevelUpIndex(int index) { levelUpIndex = index; }
+  int LevelUpIndex() const { return levelUpIndex; }
+  bool NeedSlow() const { return needSlow; }
+  /// Puts the hand where the step points.
+  void SetPos(int step);
+  /// Sets the hand animation's flag `name`.
   void PlayAnima(const std::string& name);
-  /// Sets the game to `startSpeed`; with `needpause`, then slows it step by step over `totalTime` real
-  /// seconds until it stands still.
+  /// `needSlow`: the game runs at `startSpeed`; `needpause`: then it slows on to a stop over about
+  /// `totalTime` seconds of real time.
   void SetSlow(bool needSlow, bool needpause, float startSpeed, float totalTime);
+  Routine SlowToPause(float totalTime);
+  /// The hand animation presses and lifts.
+  void HandTouchStart();
+  void HandTouchEnd() {}
+
+  Ref<NoviceGuidanceView> view;
+  Ref<Animator> animator;
+  bool needSlow = false;
+  bool needPause = false;
+  int levelUpIndex = 0;
+  NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
+
+ protected:
+  void Start() override { Init(); }
+  void Update() override;
 
  private:
-  Routine Slowing(float totalTime);
-
-  NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
-  int currStep = 0;
+  void PlaceHand(const Node* point);
+  void PlaceHandAtMarker(int number);
 };
 
 }  // namespace holdout

@@ -21,22 +21,38 @@ enum class NoviceGuidanceState {
   CHANGE_LEFT = 11,
 };
 
-/// The tutorial's one state across the scenes, on the "Global" object; the shop, the HUD, the scene
-/// triggers and the back key consult it.
+/// The tutorial's one state across the scenes, on the "Global" object. The level's scene triggers start
+/// its game-scene steps, the HUD ends them, and the shop and the back key consult it.
 class NoviceGuidanceManager final : public KivaAllScenesSingleton<NoviceGuidanceManager> {
  public:
   static void Describe(Schema<NoviceGuidanceManager>&) {}
 
-  NoviceGuidanceState GetCurrState() const { return currState; }
-  /// The tap-a-prop step is done: the game runs at full speed again and the overlay goes.
-  void TapPropEnd();
-  /// The second tap-a-prop step is done.
-  void TapPropEnd2() { Reset(); }
+  NoviceGuidanceState GetCurrState() const { return currNoviceGuidanceState; }
 
-  NoviceGuidanceState currState = NoviceGuidanceState::DONT_NEED;
+  /// A scene trigger's step: 2 or 9 shoot the nearest zombie, 4 tap a prop, 5 tap a second prop;
+  /// `value2` goes to the step. Only in the next unbeaten level.
+  void CheckGameSceneNG(int value, int value2);
+  bool FastShootCheck(int value);
+  void FastShootStart(int value);
+  void FastShootEnd() { Reset(); }
+  bool TapPropCheck(int value);
+  void TapPropStart(int value);
+  /// The tap came: the game runs at full speed again.
+  void TapPropEnd();
+  bool TapPropCheck2(int value);
+  void TapPropStart2(int value);
+  void TapPropEnd2() { Reset(); }
+  /// Hides the overlay of the scene the step belongs to; no step runs then.
+  void Reset();
+
+  NoviceGuidanceState currNoviceGuidanceState = NoviceGuidanceState::DONT_NEED;
+  /// The running step's overlay is the HUD's, not the main scene's.
+  bool gameSenceBG = false;
 
  private:
-  void Reset();
+  /// A game-scene step starts only in the next unbeaten level, with the tutorial offered.
+  bool GameStepAllowed() const;
+  void StartGameStep(NoviceGuidanceState state, int value);
 };
 
 }  // namespace holdout

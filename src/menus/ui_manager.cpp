@@ -128,4 +128,10 @@ void UIManager::BackFromQuitConfirmMenu() {
   SetShown(QuitConfirmMenu.Get(), false);
 }
 
+void UIManager::HideNoviceGuidance() {
+  if (!NoviceGuidanceMenu) return;
+  NoviceGuidanceMenu->PlayAnima(holdout::NoviceGuidance::ResetName);
+  SetShown(NoviceGuidanceMenu.Get(), false);
+}
+
 }  // namespace holdout

@@ -37,6 +37,8 @@ class UIManager final : public Component, public SceneInstance<UIManager> {
   void MainMenuAndroidApplicationUpdate();
   /// Closes the quit dialog; the screen under it is current again.
   void BackFromQuitConfirmMenu();
+  /// Ends the hand's animation and hides the main scene's tutorial overlay.
+  void HideNoviceGuidance();
 
   UIIndex CurrIndex() const { return currUIIndex; }
   UIIndex PrevIndex() const { return preUIIndex; }

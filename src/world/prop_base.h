@@ -23,6 +23,10 @@ class PropBase : public ObjectBase {
   virtual void GetHit(EnemyPart /*part*/, float /*damage*/, DamageType /*damageType*/) {}
   /// A shot, a blast or a tap.
   virtual void GetHit(int /*index*/, DamageType /*type*/) {}
+  /// Scene triggers switch a prop off, on again, or make it all but indestructible.
+  virtual void UnenableProp() {}
+  virtual void EnableProp() {}
+  virtual void InvincibleProp() {}
 
  protected:
   float _currHp = 1;

@@ -4,6 +4,8 @@
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/jump_fall_point.h"
+#include "world/prop_manager.h"
+#include "world/prop_pointer.h"
 #include "world/route_manager.h"
 #include "world/route_point.h"
 #include "world/route_point_base.h"
@@ -37,6 +39,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<CameraStartPoint>("CameraStartPoint");
   ComponentTypes::Register<NGPoint>("NGPoint");
   ComponentTypes::Register<SpwanPoint>("SpwanPoint");
+  ComponentTypes::Register<PropManager>("PropManager");
+  ComponentTypes::Register<PropPointer>("PropPointer");
 
   // The bare survivor stands in a template until a survivor kind of its own takes its place.
   ComponentTypes::Register<SurvivorBase>("SurvivorBase");

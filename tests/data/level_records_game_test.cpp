@@ -105,6 +105,7 @@ TEST_F(FirstLevel, RecordsTheTouchesAsTheyHappen) {
   std::vector<std::string> kinds;
   for (size_t i = before; i < RecordLines().size(); ++i) {
     const std::vector<std::string> fields = Split(RecordLines()[i], ',');
+    if (fields[1] != "1" && fields[1] != "2") continue;  // the waves' spawns go on meanwhile
     kinds.push_back(fields[1] + (fields[1] == "1" ? "," + fields[2] + "," + fields[3] : "," + fields[2]));
   }
   const std::string at = "1,0.25000,0.75000";

@@ -4,46 +4,20 @@
 #include <fstream>
 #include <string>
 
-#include "app/components.h"
-#include "app/scene_list.h"
-#include "data/data_manager.h"
-#include "host/host.h"
 #include "input/input.h"
-#include "scene/engine.h"
-#include "scene/log.h"
 #include "scene/node.h"
+#include "support/game_run.h"
 #include "support/test_folder.h"
 #include "ui/canvas.h"
 #include "ui/rect_transform.h"
 
 namespace holdout::support {
 
-/// The shipped game, headless over the real data folder, driven by real presses and keys. The player
-/// record is written first when one is given, so a test can start as a returning player.
-class MenuRun {
+/// The shipped game driven by real presses and keys. The player record is written first when one is
+/// given, so that a test can start as a returning player.
+class MenuRun : public GameRun {
  public:
-  explicit MenuRun(const std::string& name, const std::string& record = {})
-      : user_(Fresh(name, record)),
-        host_(Host::Options{.headless = true,
-                            .dataFolder = HOLDOUT_DATA_FOLDER,
-                            .userFolder = user_,
-                            .scenes = SceneList(),
-                            .sound = false}) {
-    RegisterComponents();
-    DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user_});
-    Log::ResetFaultCount();
-  }
-
-  Engine& GetEngine() { return host_.GetEngine(); }
-  void Frames(int count) { host_.RunFrames(count); }
-  template <class Condition>
-  bool RunUntil(Condition condition, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
-      host_.RunFrames(1);
-    }
-    return condition();
-  }
+  explicit MenuRun(const std::string& name, const std::string& record = {}) : GameRun(Fresh(name, record)) {}
 
   /// A touch down on the middle of a node's rectangle in the next frame; Release lifts it where it is.
   void Press(const Node& node) { Press(Centre(node)); }
@@ -72,8 +46,7 @@ class MenuRun {
 
   static Vec2 Centre(const Node& node) {
     Canvas::LayoutAll();
-    const Rect bounds = node.GetComponent<RectTransform>()->ScreenBounds();
-    return bounds.Center();
+    return node.GetComponent<RectTransform>()->ScreenBounds().Center();
   }
 
  private:
@@ -84,10 +57,8 @@ class MenuRun {
     if (!record.empty()) std::ofstream(user / "UserData.json") << record;
     return user;
   }
-  void Queue(InputEvent event) { host_.GetInput().QueueAtFrame(GetEngine().FrameCount() + 1, event); }
+  void Queue(InputEvent event) { GetInput().QueueAtFrame(GetEngine().FrameCount() + 1, event); }
 
-  std::filesystem::path user_;
-  Host host_;
   Vec2 at_{0, 0};
 };
 

@@ -17,13 +17,14 @@
 namespace holdout {
 namespace {
 
-/// One button on a canvas of its own, in the real engine, with a count of each event it sends.
+/// One button on a canvas of its own over the main scene, with a count of each event it sends.
 class PressEventTest : public testing::Test {
  protected:
-  PressEventTest() : run_("press_event") {
+  PressEventTest() : run_("press_event", R"({"NeedStartBeginnerLevel": false})") {
     Time::SetTimeScale(1);
+    EXPECT_TRUE(run_.RunUntil([&] { return run_.State() == StateID::S_MainScene; }));
     Node* canvas = run_.GetEngine().CreateNode("Canvas");
-    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<Canvas>()->SetSortingOrder(100);
     canvas->AddComponent<RectTransform>();
     menu_ = canvas->AddComponent<MenuBase>();
     node_ = run_.GetEngine().CreateNode("BtnTest", canvas);
@@ -171,6 +172,14 @@ TEST_F(PressEventTest, AShakingButtonShakesOnRealTime) {
   EXPECT_NEAR(frames / 60.0f, first, 1.0f / 60 + 1e-4f);
   run_.Frames(2);
   EXPECT_EQ(animator->CurrentStateName(), "Shake");
+  run_.Frames(4);
+  EXPECT_NE(node_->LocalScale().x, 1) << "mid-wobble";
+  // Hidden mid-shake, the button comes back straight.
+  node_->SetActive(false);
+  node_->SetActive(true);
+  run_.Frames(1);
+  EXPECT_EQ(node_->LocalScale(), Vec3(1, 1, 1));
+  EXPECT_NEAR(node_->LocalEuler().z, 0, 1e-3f);
   EXPECT_GE(press_->nextShake, view.ShakeInvoke - view.ShakeFloat);
   EXPECT_LE(press_->nextShake, view.ShakeInvoke + view.ShakeFloat);
 }

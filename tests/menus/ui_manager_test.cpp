@@ -35,18 +35,11 @@ int ClicksPlaying() {
 
 bool Shown(const Component* screen) { return screen && screen->GetNode().ActiveInHierarchy(); }
 
-StateID State() {
-  GameManager* game = GameManager::GetInstance();
-  FSMState* state = game ? game->FSM().CurrentState() : nullptr;
-  return state ? state->ID() : StateID::NullStateId;
-}
-
 /// A returning player's main scene, booted until the title shows.
 class UIManagerTest : public testing::Test {
  protected:
   UIManagerTest() : run_("ui_manager", kReturning) {
-    run_.GetEngine().LoadScene(0);
-    EXPECT_TRUE(run_.RunUntil([] { return State() == StateID::S_MainScene; }));
+    EXPECT_TRUE(run_.RunUntil([&] { return run_.State() == StateID::S_MainScene; }));
     run_.Frames(1);
     ui_ = UIManager::Instance();
   }
@@ -85,10 +78,10 @@ TEST_F(UIManagerTest, TheBackKeyFollowsTheScreenShown) {
   EXPECT_TRUE(Shown(ui_->MainMenu.Get()));
 
   ui_->ChangeUI(UIIndex::ShopMenu, true);
-  NoviceGuidanceManager::Instance()->currState = NoviceGuidanceState::BUY_GUN;
+  NoviceGuidanceManager::Instance()->currNoviceGuidanceState = NoviceGuidanceState::BUY_GUN;
   run_.Key(Key::Escape);
   EXPECT_EQ(ui_->CurrIndex(), UIIndex::ShopMenu);
-  NoviceGuidanceManager::Instance()->currState = NoviceGuidanceState::DONT_NEED;
+  NoviceGuidanceManager::Instance()->currNoviceGuidanceState = NoviceGuidanceState::DONT_NEED;
   run_.Key(Key::Escape);
   EXPECT_EQ(ui_->CurrIndex(), UIIndex::MainMenu);
   EXPECT_TRUE(Shown(ui_->MainMenu.Get()));
@@ -145,10 +138,10 @@ TEST_F(UIManagerTest, BackFromALevelTheShopOpens) {
   ui_->ChangeUI(UIIndex::ShopMenu, true);
   run_.Frames(1);
   run_.Tap(*ui_->ShopMenu->view->MapButton);
-  ASSERT_TRUE(run_.RunUntil([&] { return run_.GetEngine().ActiveScene().Index() == 2; }));
+  ASSERT_TRUE(run_.RunUntil([&] { return run_.SceneIndex() == 2; }));
   ASSERT_TRUE(run_.RunUntil([] { return GameSceneManager::Instance() != nullptr; }));
   GameManager::GetInstance()->ChangeScene(SceneIndex::MainScene);
-  ASSERT_TRUE(run_.RunUntil([&] { return run_.GetEngine().ActiveScene().Index() == 0; }));
+  ASSERT_TRUE(run_.RunUntil([&] { return run_.SceneIndex() == 0; }));
   run_.Frames(2);
   UIManager* again = UIManager::Instance();
   ASSERT_NE(again, nullptr);

@@ -37,19 +37,20 @@ class RecordingHostBridge final : public HostBridge {
 /// enters and what it sends to the host.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& user)
+  explicit GameRun(const std::filesystem::path& user, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER)
       : host_(Host::Options{.headless = true,
-                            .dataFolder = HOLDOUT_DATA_FOLDER,
+                            .dataFolder = data,
                             .userFolder = user,
                             .scenes = SceneList(),
                             .sound = false}) {
     RegisterComponents();
-    DataManager::SetFolders({.readOnly = HOLDOUT_DATA_FOLDER, .perUser = user});
+    DataManager::SetFolders({.readOnly = data, .perUser = user});
     HostBridge::Install(std::make_unique<RecordingHostBridge>(sent_));
     Qeth_Debug::SetEnableLog(true);
     Log::ResetFaultCount();
     previous_ = Log::SetSink([this](Log::Level level, std::string_view line) {
       if (level == Log::Level::Error) errors_.emplace_back(line);
+      lines_.emplace_back(line);
       if (line.find("enter to state ") != line.npos)
         entered_.emplace_back(line.substr(line.find("enter to state ") + 15));
     });
@@ -82,6 +83,11 @@ class GameRun {
   const std::vector<std::string>& Entered() const { return entered_; }
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  bool Logged(std::string_view text) const {
+    for (const std::string& line : lines_)
+      if (line.find(text) != line.npos) return true;
+    return false;
+  }
 
  private:
   Host host_;
@@ -89,6 +95,7 @@ class GameRun {
   std::vector<std::string> sent_;
   std::vector<std::string> entered_;
   std::vector<std::string> errors_;
+  std::vector<std::string> lines_;
 };
 
 }  // namespace holdout::support

@@ -35,7 +35,9 @@
 #include "ui/image.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
+#include "world/prop_base.h"
 #include "world/prop_manager.h"
+#include "world/prop_pointer.h"
 
 namespace holdout {
 namespace {

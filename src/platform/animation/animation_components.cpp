@@ -54,6 +54,7 @@ void RegisterAnimationComponents() {
   ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<Skeleton>("Skeleton");
   ComponentTypes::Register<BoneFollower>("BoneFollower");
+  ComponentTypes::Register<BoneFollowerRoot>("BoneFollowerRoot");
 
   Resources::RegisterLoader<AnimationClip>({".clip.json"}, [](const ResourceFile& file) {
     return LoadText<AnimationClip>(file, [&](const std::string& text, std::string& error) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "physics/collider.h"
+#include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 
@@ -35,6 +37,35 @@ void BoneFollower::Follow() {
     scale.x = mirrored ? -std::abs(scale.x) : std::abs(scale.x);
     self.SetLocalScale(scale);
   }
+}
+
+void BoneFollowerRoot::Describe(Schema<BoneFollowerRoot>& schema) {
+  schema.Field("boneRoot", &BoneFollowerRoot::boneRoot_);
+}
+
+void BoneFollowerRoot::Awake() {
+  followers_.clear();
+  if (!boneRoot_) return;
+  std::vector<BoneFollower*> found;
+  boneRoot_->GetComponentsInChildren(found, true);
+  for (BoneFollower* follower : found) followers_.emplace_back(follower);
+}
+
+std::vector<Collider*> BoneFollowerRoot::Colliders() const {
+  std::vector<Collider*> colliders;
+  for (const Ref<BoneFollower>& follower : followers_)
+    if (follower)
+      if (auto* collider = follower->GetNode().GetComponent<Collider>()) colliders.push_back(collider);
+  return colliders;
+}
+
+void BoneFollowerRoot::ReleaseBones() {
+  followers_.clear();
+  if (Node* root = boneRoot_.Get()) {
+    root->SetActive(false);  // no ray finds a hit box for the rest of this frame either
+    Destroy(root);
+  }
+  boneRoot_ = nullptr;
 }
 
 }  // namespace holdout

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "animation/animation_system.h"
 #include "scene/component.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
+class Collider;
 template <class T>
 class Schema;
 
@@ -29,6 +33,28 @@ class BoneFollower final : public Component, public AnimationStep {
   Ref<Node> bone_;
   bool followRotation_ = true;
   bool followFlip_ = true;
+};
+
+/// Owns the bone followers of a skeletal character: they hang below one node, the bone root, so that a
+/// dead body can drop every hit box at once while its bones go on animating.
+class BoneFollowerRoot final : public Component {
+ public:
+  static void Describe(Schema<BoneFollowerRoot>& schema);
+
+  Node* BoneRoot() const { return boneRoot_.Get(); }
+  /// The followers below the bone root, hidden ones too, in the order of the tree; none once released.
+  const std::vector<Ref<BoneFollower>>& Followers() const { return followers_; }
+  /// The colliders carried by the followers, in the same order.
+  std::vector<Collider*> Colliders() const;
+  /// Forgets the followers and destroys the bone root with everything below it.
+  void ReleaseBones();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Ref<Node> boneRoot_;
+  std::vector<Ref<BoneFollower>> followers_;
 };
 
 }  // namespace holdout

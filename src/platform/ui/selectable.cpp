@@ -92,7 +92,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() {
   if (CurrentState() != shownState_) ApplyState(false);
   Graphic* target = targetGraphic_.Get();
-  if (!target || transition_ != Transition::ColorTint || fadeTime_ >= fadeDuration_) return;
+  if (!target || transition_ != SelectableTransition::ColorTint || fadeTime_ >= fadeDuration_) return;
   fadeTime_ += Time::UnscaledDeltaTime();
   target->SetTint(Mix(fadeFrom_, fadeTo_, fadeDuration_ > 0 ? fadeTime_ / fadeDuration_ : 1));
 }
@@ -101,7 +101,7 @@ void Selectable::ApplyState(bool instant) {
   shownState_ = CurrentState();
   Graphic* target = targetGraphic_.Get();
   if (!target) return;
-  if (transition_ == Transition::ColorTint) {
+  if (transition_ == SelectableTransition::ColorTint) {
     constexpr Color ColorBlock::*kColor[] = {&ColorBlock::normal, &ColorBlock::highlighted,
                                              &ColorBlock::pressed, &ColorBlock::selected,
                                              &ColorBlock::disabled};
@@ -113,7 +113,7 @@ void Selectable::ApplyState(bool instant) {
       fadeTime_ = fadeDuration_;
       target->SetTint(fadeTo_);
     }
-  } else if (transition_ == Transition::SpriteSwap) {
+  } else if (transition_ == SelectableTransition::SpriteSwap) {
     if (auto* image = dynamic_cast<Image*>(target))
       image->SetSprite(shownState_ == State::Pressed && pressedSprite_ ? pressedSprite_ : normalSprite_);
   }

@@ -14,14 +14,16 @@ struct Sprite;
 template <class C>
 class Schema;
 
-/// How a selectable shows that it is pressed, hovered or disabled.
-enum class Transition { None, ColorTint, SpriteSwap };
+/// How a selectable shows that it is pressed, hovered or disabled. Named apart from the state
+/// machines' transitions, which share the namespace.
+enum class SelectableTransition { None, ColorTint, SpriteSwap };
 
 template <>
-struct EnumNames<Transition> {
-  static constexpr EnumName<Transition> kNames[] = {{"None", Transition::None},
-                                                    {"ColorTint", Transition::ColorTint},
-                                                    {"SpriteSwap", Transition::SpriteSwap}};
+struct EnumNames<SelectableTransition> {
+  static constexpr EnumName<SelectableTransition> kNames[] = {
+      {"None", SelectableTransition::None},
+      {"ColorTint", SelectableTransition::ColorTint},
+      {"SpriteSwap", SelectableTransition::SpriteSwap}};
 };
 
 /// The tints of a selectable's looks.
@@ -53,8 +55,8 @@ class Selectable : public Component,
   void SetInteractable(bool interactable);
   Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
   void SetTargetGraphic(Graphic* graphic);
-  Transition GetTransition() const { return transition_; }
-  void SetTransition(Transition transition) { transition_ = transition; }
+  SelectableTransition GetTransition() const { return transition_; }
+  void SetTransition(SelectableTransition transition) { transition_ = transition; }
   ColorBlock Colors() const;
   void SetColors(const ColorBlock& colors);
   void SetPressedSprite(std::shared_ptr<Sprite> sprite) { pressedSprite_ = std::move(sprite); }
@@ -79,7 +81,7 @@ class Selectable : public Component,
 
   bool interactable_ = true;
   Ref<Graphic> targetGraphic_{};
-  Transition transition_ = Transition::ColorTint;
+  SelectableTransition transition_ = SelectableTransition::ColorTint;
   // One member each, so that content can set them by name.
   Color normalColor_ = ColorBlock{}.normal;
   Color highlightedColor_ = ColorBlock{}.highlighted;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/game_manager.h"
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
 #include "flow/hud/game_wave_slider_item.h"
@@ -45,6 +46,8 @@ TEST(GameUIManager, WaveFillRisesTowardsItsTarget) {
   GameUIManager& hud = run.Hud();
   GameSceneUIView& view = run.View();
   Image& fill = *view.GameWaveSliderImage;
+  // The level's time line would aim the bar every frame; held, it leaves the bar to the test.
+  GameManager::Instance()->readyToWork = false;
   hud.totalWaveCount = 4;
   hud.SetGameWaveSlider(2, 0.5f);
   EXPECT_FLOAT_EQ(view.GameWaveSliderImageTargetPer, 0.375f);

@@ -86,7 +86,7 @@ TEST_F(EventSystemTest, AButtonLooksPressedOnlyWhileHeldOnIt) {
   auto released = std::make_shared<Sprite>(), held = std::make_shared<Sprite>();
   swapImage.SetSprite(released);
   auto* swapper = swapImage.GetNode().AddComponent<Button>();
-  swapper->SetTransition(Transition::SpriteSwap);
+  swapper->SetTransition(SelectableTransition::SpriteSwap);
   swapper->SetPressedSprite(held);
   Press({640, 560});
   EXPECT_EQ(swapImage.GetSprite(), held);
