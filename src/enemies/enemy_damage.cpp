@@ -256,18 +256,8 @@ Routine EnemyBase::DelayedBeHitSound(Vec3 pos) {
 }
 
 void EnemyBase::RemoveAllCollider() {
-  if (!_animation) return;
-  // The hit boxes ride the bones on followers that hang under one node, the bone root; the bones
-  // themselves keep animating the death.
-  std::vector<BoneFollower*> followers;
-  GetNode().GetComponentsInChildren(followers, true);
-  for (BoneFollower* follower : followers) {
-    Node* boneRoot = &follower->GetNode();
-    while (boneRoot->Parent() && boneRoot->Parent() != &GetNode()) boneRoot = boneRoot->Parent();
-    if (boneRoot == &GetNode() || boneRoot->DestroyPending()) continue;
-    boneRoot->SetActive(false);  // at once, so no later bullet of this frame finds it
-    Destroy(boneRoot);
-  }
+  // The hit boxes hang under the bone root and go with it; the bones go on animating the death.
+  if (BoneFollowerRoot* bones = GetComponent<BoneFollowerRoot>()) bones->ReleaseBones();
 }
 
 void EnemyBase::SetHPBarlayer() {

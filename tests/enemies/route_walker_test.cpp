@@ -78,7 +78,9 @@ TEST_F(RouteWalkerTest, AShotLinksToItsEnemyWhichDiesOnceAndIsCountedOnce) {
   EnemyBase* zombie = Spawn();
   ASSERT_TRUE(zombie);
   Frames(30);
-  const Vec3 head = zombie->HeadShootPoint->Position();
+  Vec2 low, high;
+  zombie->_headCollider->GetComponent<Collider>()->Bounds(low, high);
+  const Vec3 head((low + high) / 2.0f, 0);
   ASSERT_EQ(ShootAt({head.x, head.y}), zombie) << "the head's hit box leads back to the zombie";
 
   EXPECT_EQ(zombie->GetHit(EnemyPart::HEAD, 100, head, {-1, 0, 0}, 1, DamageType::buttle), 1);
