@@ -266,21 +266,26 @@ Routine GameManager::Slow() {
     if (!hud || !hud->isPause) Time::SetTimeScale(scale);
   };
 
-  while (std::abs(currTimeScale - targetTimeScale) > kClose) {
+  // Waits on real time, cut short when the scene goes.
+  const auto realWait = [sceneGone](float seconds) {
+    const double end = Time::RealtimeSinceStartup() + seconds;
+    return Until([sceneGone, end] { return sceneGone() || Time::RealtimeSinceStartup() >= end; });
+  };
+
+  while (!sceneGone() && std::abs(currTimeScale - targetTimeScale) > kClose) {
     currTimeScale += (targetTimeScale - currTimeScale) * kEase;
     setScale(currTimeScale);
-    co_await RealSeconds(kDownStep);
-    if (sceneGone()) break;
+    co_await realWait(kDownStep);
   }
   if (!sceneGone()) {
     setScale(targetTimeScale);
-    co_await RealSeconds(kHold);
+    co_await realWait(kHold);
   }
   targetTimeScale = startTImeScale;
   while (!sceneGone() && std::abs(currTimeScale - targetTimeScale) > kClose) {
     currTimeScale += (targetTimeScale - currTimeScale) * kEase;
     setScale(currTimeScale);
-    co_await RealSeconds(kUpStep);
+    co_await realWait(kUpStep);
   }
   if (sceneGone())
     Time::SetTimeScale(1);
