@@ -16,6 +16,8 @@
 #include "framework/qeth_debug.h"
 #include "menus/resource_loading.h"
 #include "menus/ui_manager.h"
+#include "physics/physics.h"
+#include "resources/resources.h"
 #include "scene/log.h"
 #include "scene/random.h"
 #include "scene/routine.h"
@@ -23,6 +25,11 @@
 #include "scene/time.h"
 
 namespace holdout {
+namespace {
+
+constexpr const char* kLayerMatrixPath = "Physics/Layers.json";
+
+}  // namespace
 namespace {
 
 constexpr int kStartSteps = 9;
@@ -56,7 +63,13 @@ void GameManager::Describe(Schema<GameManager>&) {}
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-void GameManager::AwakeSingleton() { Time::SetTargetFrameRate(DataManager::TargetFrameRate); }
+void GameManager::AwakeSingleton() {
+  Time::SetTargetFrameRate(DataManager::TargetFrameRate);
+  // The world's layers are content, read once for the process with the game's other settings.
+  const std::optional<std::string> layers = Resources::ReadText(kLayerMatrixPath);
+  if (!layers || !Physics::LoadLayerMatrix(*layers))
+    Log::Fault(fmt::format("no layer matrix in {}", kLayerMatrixPath));
+}
 
 void GameManager::Start() {
   // A copy brought by a reloaded main scene is on its way out; the boot ran once, on the first one.
@@ -253,21 +266,26 @@ Routine GameManager::Slow() {
     if (!hud || !hud->isPause) Time::SetTimeScale(scale);
   };
 
-  while (std::abs(currTimeScale - targetTimeScale) > kClose) {
+  // Waits on real time, cut short when the scene goes.
+  const auto realWait = [sceneGone](float seconds) {
+    const double end = Time::RealtimeSinceStartup() + seconds;
+    return Until([sceneGone, end] { return sceneGone() || Time::RealtimeSinceStartup() >= end; });
+  };
+
+  while (!sceneGone() && std::abs(currTimeScale - targetTimeScale) > kClose) {
     currTimeScale += (targetTimeScale - currTimeScale) * kEase;
     setScale(currTimeScale);
-    co_await RealSeconds(kDownStep);
-    if (sceneGone()) break;
+    co_await realWait(kDownStep);
   }
   if (!sceneGone()) {
     setScale(targetTimeScale);
-    co_await RealSeconds(kHold);
+    co_await realWait(kHold);
   }
   targetTimeScale = startTImeScale;
   while (!sceneGone() && std::abs(currTimeScale - targetTimeScale) > kClose) {
     currTimeScale += (targetTimeScale - currTimeScale) * kEase;
     setScale(currTimeScale);
-    co_await RealSeconds(kUpStep);
+    co_await realWait(kUpStep);
   }
   if (sceneGone())
     Time::SetTimeScale(1);

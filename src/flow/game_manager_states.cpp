@@ -122,6 +122,7 @@ void GameManager::BeforGamingState::DoUpdate() {
   GameSceneManager* scene = GameSceneManager::Instance();
   if (!scene) return;
   scene->Init();
+  if (fsm->CurrentState() != this) return;  // the level could not be mounted and the flow has left
   EnemyManager* enemies = EnemyManager::Instance();
   if (!enemies) return;
   if (!enemies->isInit) enemies->Init();

@@ -1,6 +1,7 @@
 #include "flow/scene_trigger.h"
 
 #include <optional>
+#include <utility>
 
 #include "flow/game_manager.h"
 #include "framework/global_manager.h"
@@ -105,19 +106,22 @@ Routine SceneTrigger::StartStartNGModel(SceneTriggerEvent ste) {
     NoviceGuidanceManager::Instance()->CheckGameSceneNG(NumberIn(ste.value), NumberIn(ste.value2));
 }
 
-Routine SceneTrigger::StartUnenableProp(SceneTriggerEvent ste) {
+Routine SceneTrigger::SwitchProp(SceneTriggerEvent ste, void (PropBase::*change)()) {
   co_await Seconds(ste.delayedTime);
-  if (PropBase* prop = PropAt(ste)) prop->UnenableProp();
+  // Looked up again: the prop may have gone off meanwhile.
+  if (PropBase* prop = PropAt(ste)) (prop->*change)();
+}
+
+Routine SceneTrigger::StartUnenableProp(SceneTriggerEvent ste) {
+  return SwitchProp(std::move(ste), &PropBase::UnenableProp);
 }
 
 Routine SceneTrigger::StartEnableProp(SceneTriggerEvent ste) {
-  co_await Seconds(ste.delayedTime);
-  if (PropBase* prop = PropAt(ste)) prop->EnableProp();
+  return SwitchProp(std::move(ste), &PropBase::EnableProp);
 }
 
 Routine SceneTrigger::StartInvincibleProp(SceneTriggerEvent ste) {
-  co_await Seconds(ste.delayedTime);
-  if (PropBase* prop = PropAt(ste)) prop->InvincibleProp();
+  return SwitchProp(std::move(ste), &PropBase::InvincibleProp);
 }
 
 }  // namespace holdout

@@ -10,6 +10,7 @@
 namespace holdout {
 
 class Node;
+class PropBase;
 class Routine;
 template <class C>
 class Schema;
@@ -41,6 +42,9 @@ class SceneTrigger final : public Component {
   void OnDestroy() override;
 
  private:
+  /// Waits the event's delay, then changes the prop at its marker, if one still stands there.
+  Routine SwitchProp(SceneTriggerEvent ste, void (PropBase::*change)());
+
   uint64_t ticket_ = 0;
 };
 

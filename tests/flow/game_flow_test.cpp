@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +17,10 @@
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "flow/level_loading.h"
 #include "framework/game_resources_manager.h"
 #include "framework/global_manager.h"
@@ -28,6 +33,7 @@
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "support/game_run.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 namespace {
@@ -81,6 +87,14 @@ TEST(GameFlow, FirstLaunchPlaysLevelOneAndTheNextShowsTheTitle) {
     EXPECT_EQ(data->currChooseLevel, 1);
     EXPECT_EQ(data->SelfData().ChooseWeapon, 1);
     EXPECT_TRUE(data->CheckWeaponListByID(1));
+    // The saved record already says so, as the loading scene starts.
+    std::ifstream file(user / "UserData.json");
+    std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(saved.starts_with("\xEF\xBB\xBF"));
+    const nlohmann::json record = nlohmann::json::parse(saved.substr(3));
+    EXPECT_EQ(record["NeedStartBeginnerLevel"], false);
+    EXPECT_EQ(record["ChooseWeapon"], 1);
+    EXPECT_EQ(record["WeaponList"][0]["WeaponID"], 1);
     run.Frames(1);
     EXPECT_EQ(run.SceneIndex(), 1);
 
@@ -165,9 +179,23 @@ TEST(GameFlow, ALevelThatCannotLoadReturnsToTheTitle) {
 // music players; a second visit of the loading scene finds its templates held.
 TEST(GameFlow, GoingRoundTheScenesKeepsOneOfEachManager) {
   GameRun run(FreshFolder("flow_rounds"));
-  for (int round = 0; round < 3; ++round) {
-    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 2 && GameSceneManager::Instance(); }))
+  const auto count = [&]<class T>(T*) {
+    int n = 0;
+    for (Component* component : run.GetEngine().LiveComponents())
+      if (component && dynamic_cast<T*>(component)) ++n;
+    return n;
+  };
+  std::vector<size_t> live;
+  for (int round = 0; round < 6; ++round) {
+    // The loads run on threads of their own: a busy machine takes more frames.
+    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 2 && GameSceneManager::Instance(); }, 3000))
         << "round " << round;
+    run.Frames(10);  // the level is mounted; its lead-in has not ended
+    live.push_back(run.GetEngine().LiveComponents().size());
+    EXPECT_EQ(count(static_cast<GameSceneManager*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<EnemyManager*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<SurvivorMananger*>(nullptr)), 1);
+    EXPECT_EQ(count(static_cast<GameUIManager*>(nullptr)), 1);
     GameManager::GetInstance()->ChangeScene(round % 2 ? SceneIndex::MainScene : SceneIndex::LoadingScene);
     run.Frames(3);
     if (round % 2) {
@@ -180,12 +208,8 @@ TEST(GameFlow, GoingRoundTheScenesKeepsOneOfEachManager) {
     ASSERT_NE(loading, nullptr);
     EXPECT_GE(loading->BaseProcess(), 0.2f) << "the held enemy counts at once";
   }
-  const auto count = [&]<class T>(T*) {
-    int n = 0;
-    for (Component* component : run.GetEngine().LiveComponents())
-      if (component && dynamic_cast<T*>(component)) ++n;
-    return n;
-  };
+  for (size_t round = 1; round < live.size(); ++round)
+    EXPECT_EQ(live[round], live[0]) << "round " << round << " left something behind";
   EXPECT_EQ(count(static_cast<GameManager*>(nullptr)), 1);
   EXPECT_EQ(count(static_cast<GameDataManager*>(nullptr)), 1);
   EXPECT_EQ(count(static_cast<GlobalManager*>(nullptr)), 1);
