@@ -353,7 +353,7 @@ Levels { SceneID: "2" Survivors { type: 0 } }
 
 constexpr const char* kStageWithoutMarkers = R"({"LevelVIew": {}, "children": {"Ground": {}}})";
 
-void Play(LevelRun& run, int level) {
+void Play(int level) {
   GameDataManager::Instance()->currChooseLevel = level;
   Game().ChangeScene(SceneIndex::LoadingScene);
 }
@@ -372,7 +372,7 @@ TEST(LevelRun, OddLevelsNeitherHangNorBreak) {
   EXPECT_EQ(run->State(), StateID::S_GameEnd);
   EXPECT_TRUE(Game().isWin);
 
-  Play(run, 2);
+  Play(2);
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming));
   ASSERT_TRUE(run->RunUntil([] { return Enemies().EnemyCount() == 1; }, 300));
   EXPECT_EQ(Game().gamingState->currWaveCount, 2);
@@ -385,7 +385,7 @@ TEST(LevelRun, OddLevelsNeitherHangNorBreak) {
   KillAll();
   EXPECT_TRUE(run.RunTo(StateID::S_Settlement, nullptr, 600));
 
-  Play(run, 3);
+  Play(3);
   ASSERT_TRUE(run.RunTo(StateID::S_MainScene));
   ASSERT_TRUE(run->RunUntil([&] { return run->SceneIndex() == 0; }, 10));
   EXPECT_TRUE(run->Logged("has no marker registry"));
