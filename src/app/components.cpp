@@ -3,7 +3,7 @@
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
 #include "data/data_components.h"
-#include "enemies/enemy_manager.h"
+#include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene_manager.h"
@@ -46,7 +46,6 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoading>("LevelLoading");
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
-  ComponentTypes::Register<EnemyManager>("EnemyManager");
   RegisterFrameworkComponents();
   RegisterWorldComponents();
   RegisterDataComponents();
@@ -54,6 +53,7 @@ void RegisterComponents() {
   RegisterHudComponents();
   RegisterFlowComponents();
   RegisterZombiesComponents();
+  RegisterEnemiesComponents();
 }
 
 }  // namespace holdout

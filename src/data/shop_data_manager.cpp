@@ -80,13 +80,4 @@ Settlement ShopDataManager::GetMoneyCount(int totalEnemyCount, int totalKilledEn
   return settlement;
 }
 
-int ShopDataManager::GetStarCount(float survivorMinHP, int hitCount, int shootCount) const {
-  int stars = 1;
-  if (!(survivorMinHP < static_cast<float>(lowHPPercent))) ++stars;
-  const bool hitRateMet = shootCount == 0 || !(static_cast<float>(hitCount) / static_cast<float>(shootCount) <
-                                               static_cast<float>(lowHitRatePercent) / 100.0f);
-  if (hitRateMet) ++stars;
-  return stars;
-}
-
 }  // namespace holdout

@@ -26,8 +26,8 @@ struct Settlement {
   float killPercent = 0;
 };
 
-/// The shop's side of the settlement, on the "Global" object: what a level pays and how many stars it
-/// earns.
+/// The shop's side of the settlement, on the "Global" object: what a level pays, and the bars that its
+/// stars ask for.
 class ShopDataManager final : public KivaAllScenesSingleton<ShopDataManager> {
  public:
   static void Describe(Schema<ShopDataManager>&) {}
@@ -37,9 +37,6 @@ class ShopDataManager final : public KivaAllScenesSingleton<ShopDataManager> {
                            bool isWin) const;
   /// The base share before it is divided: it grows with the level after the highest one won.
   int GetBasePart() const;
-  /// Stars out of three: one always, one for the survivors' lowest health, one for the hit rate. A level
-  /// without a shot keeps the hit-rate star, as nothing fell short.
-  int GetStarCount(float survivorMinHP, int hitCount, int shootCount) const;
 
   int LowHPPercent() const { return lowHPPercent; }
   int LowHitRatePercent() const { return lowHitRatePercent; }

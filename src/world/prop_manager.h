@@ -5,10 +5,15 @@
 
 #include "framework/qeth_debug.h"
 #include "framework/scene_instance.h"
+#include "scene/math.h"
 #include "scene/ref.h"
 #include "world/prop_pointer.h"
+#include "world/prop_type.h"
 
 namespace holdout {
+
+class Node;
+class PropBase;
 
 template <class C>
 class Schema;
@@ -35,6 +40,8 @@ class PropManager final : public Component, public SceneInstance<PropManager> {
     }
     return found->second.Get();
   }
+  /// The prop template of that kind at `pos`: under the registry unless told to keep its parent.
+  PropBase* CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent);
 
  protected:
   void Awake() override { RegisterInstance(this); }

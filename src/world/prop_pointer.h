@@ -22,6 +22,10 @@ class PropPointer : public Component {
 
   /// The placement id: the key in the prop registry and the index of the level's prop switch.
   int ID = 0;
+  /// Whether another marker's prop decides between this place and `SecondPoint`.
+  bool UseSecondPoint = false;
+  int ChangeWhenPointDeath = 0;
+  Ref<Node> SecondPoint;
 
  protected:
   void Awake() override;

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "audio/audio_source.h"
+#include "crypto.h"
+#include "data/g_zip.h"
 #include "data/game_data_manager.h"
 #include "data/replay_manager.h"
 #include "data/score_manager.h"
 #include "data/shop_data_manager.h"
 #include "data/user_level_manager.h"
+#include "enemies/damage_type.h"
+#include "enemies/enemy_manager.h"
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "input/input.h"
@@ -19,6 +23,7 @@
 #include "scene/time.h"
 #include "support/game_run.h"
 #include "support/test_folder.h"
+#include "world/survivor_base.h"
 
 namespace holdout {
 namespace {
@@ -67,6 +72,50 @@ class FirstLevel : public ::testing::Test {
 
   fs::path folder_ = FreshFolder();
   GameRun run_{folder_};
+};
+
+/// The last level report sent, parsed; null when none was.
+nlohmann::json LastReport(const GameRun& run) {
+  for (auto sent = run.Sent().rbegin(); sent != run.Sent().rend(); ++sent) {
+    nlohmann::json message = nlohmann::json::parse(*sent);
+    if (message["className"] == "VeyRecordLevelInfo") return message;
+  }
+  return nullptr;
+}
+
+/// The replay text packed into a report.
+std::string Unpack(const nlohmann::json& report) {
+  const std::optional<std::string> base64 = GZip::Decompress(report["screenInfo"].get<std::string>());
+  return base64 ? Base64Decode(*base64).value_or("not Base64") : "not gzip";
+}
+
+/// A played level's end: the reward the settlement paid and what it reported.
+class LevelEnd : public FirstLevel {
+ protected:
+  /// Runs on until the settlement has paid; the coins it paid.
+  int Settle() {
+    const int before = GameDataManager::GetInstance()->GetCoins();
+    EXPECT_TRUE(run_.RunUntil([&] { return run_.State() == StateID::S_Settlement; }, 400));
+    run_.Frames(3);
+    return GameDataManager::GetInstance()->GetCoins() - before;
+  }
+  /// The newest level's reward by its worked rule, for the hit rate and health given in percent.
+  static int Reward(bool isWin, int hitPercent, int hpPercent) {
+    const LevelData* level = GameDataManager::GetInstance()->CurrLevelData();
+    const int base = (50 + 50 * 1) / 2;  // nothing beaten yet, the newest level pays half
+    const int total = level->LevelTotalEnemyCount;
+    const int deaths = EnemyManager::Instance()->TotalDeathEnemyCount;
+    const int kills = total == 0 ? 0 : base / total * deaths;
+    const auto share = [&](int percent, int bar) { return percent > bar ? percent * (base / 2) / 100 : 0; };
+    const int performance = kills + share(hitPercent, 40) + share(hpPercent, 50);
+    return isWin ? base + performance + level->ExtraCouns : performance;
+  }
+  void Aim(int shots, int hits, int heads) {
+    GameManager* game = GameManager::GetInstance();
+    game->shootCount = shots;
+    game->hitCount = hits;
+    game->headShotCount = heads;
+  }
 };
 
 // The boot asks the host for the device identifier and keeps it in the record; the assessment and
@@ -145,6 +194,44 @@ TEST_F(FirstLevel, ScoresShotsAndCallsOutKills) {
   for (int kill = 1; kill <= 10; ++kill) score->GetShoot(EnemyPart::BODY, 1);
   EXPECT_TRUE(ScorerPlays(AudioName::GetAudioByIndex(AudioName::Multikill_CT, 8)));
   EXPECT_EQ(game->maxComboCount, 10);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A win pays the base and the shares, and reports the rates with the packed replay: the status line,
+// every recorded line to the win, and the draws of the level's objects.
+TEST_F(LevelEnd, AWinPaysAndReportsTheReplay) {
+  Aim(50, 40, 10);
+  GameManager::GetInstance()->GameWin();
+  EXPECT_EQ(Settle(), Reward(true, 80, 100));
+  const nlohmann::json report = LastReport(run_);
+  ASSERT_FALSE(report.is_null());
+  EXPECT_EQ(report["levelState"], 2);
+  EXPECT_EQ(report["score"], 80);
+  EXPECT_EQ(report["curLevelSkill"], 20);
+  const std::string text = Unpack(report);
+  const std::string& record = ReplayManager::GetInstance()->Record();
+  EXPECT_TRUE(text.starts_with("0,10,2\n" + record)) << text;
+  EXPECT_NE(record.find(",12\n"), std::string::npos) << "the win is recorded";
+  for (const std::string& line : Split(text.substr(7 + record.size()), '\n'))
+    EXPECT_TRUE(line.empty() || line.starts_with("0,13,")) << line;
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A survivor's death loses the level: only the performance shares are paid, and the report carries
+// the replay under the failed status.
+TEST_F(LevelEnd, ALossPaysTheSharesAndReportsTheReplay) {
+  Aim(10, 9, 0);
+  SurvivorBase* survivor = run_.GetEngine().FindComponent<SurvivorBase>();
+  ASSERT_NE(survivor, nullptr);
+  survivor->GetHit(1e6f, DamageType::Scratch);
+  EXPECT_EQ(Settle(), Reward(false, 90, 0));
+  const nlohmann::json report = LastReport(run_);
+  ASSERT_FALSE(report.is_null());
+  EXPECT_EQ(report["levelState"], 3);
+  EXPECT_EQ(report["score"], 0);
+  const std::string& record = ReplayManager::GetInstance()->Record();
+  EXPECT_TRUE(Unpack(report).starts_with("0,10,3\n" + record));
+  EXPECT_NE(record.find(",7,-"), std::string::npos) << "the blow that killed is recorded";
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

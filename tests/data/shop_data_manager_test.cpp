@@ -75,19 +75,5 @@ TEST_F(Reward, TheMultiplierScalesAndTheExtraCoinsComeOnTop) {
   EXPECT_EQ(shop->GetMoneyCount(20, 20, 80, 60, true).totalCount, 93) << "no extra once it is beaten";
 }
 
-// One star always; one for health at the bar or above; one for a hit rate that does not fall short,
-// which a level without a shot cannot.
-TEST_F(Reward, StarsForHealthAndHitRate) {
-  struct Case {
-    float minHP;
-    int hits, shots, stars;
-  };
-  const Case cases[] = {
-      {62.5f, 45, 100, 3}, {49.9f, 45, 100, 2}, {50, 39, 100, 2}, {0, 0, 0, 2}, {50, 40, 100, 3}};
-  for (const Case& c : cases)
-    EXPECT_EQ(shop->GetStarCount(c.minHP, c.hits, c.shots), c.stars)
-        << c.minHP << " " << c.hits << "/" << c.shots;
-}
-
 }  // namespace
 }  // namespace holdout

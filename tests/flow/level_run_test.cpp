@@ -41,8 +41,15 @@ using support::DataFolder;
 using support::FreshFolder;
 using support::GameRun;
 
-// The walker's template is a plain enemy model, so that a test can kill it when it likes.
-constexpr const char* kWalker = R"({"name": "NORMAL_WOMAN_ZOMBIE", "EnemyBase": {}})";
+/// An enemy of the model alone that reports its death as it dies, so that a test can kill it when it
+/// likes and the level sees it gone at once.
+class DyingEnemy final : public EnemyBase {
+ public:
+  static void Describe(Schema<DyingEnemy>& schema) { schema.Inherit<EnemyBase>(); }
+  void OnDeath() override { EnemyManager::Instance()->EnemyDeath(this, false); }
+};
+
+constexpr const char* kWalker = R"({"name": "NORMAL_WOMAN_ZOMBIE", "DyingEnemy": {"_bodyHitRate": 1}})";
 
 // Lead-in 4 s; a wave of three that waits, a wave of two that the last, single item joins.
 constexpr const char* kWaves = R"(
@@ -69,7 +76,7 @@ class LevelRun {
  public:
   LevelRun(const std::string& name, const std::string& levels,
            std::vector<std::pair<std::string, std::string>> resources = {}) {
-    ComponentTypes::Register<EnemyBase>("EnemyBase");
+    ComponentTypes::Register<DyingEnemy>("DyingEnemy");
     DataFolder data(name + "_data");
     data.Levels(levels).Resource("Enemy/NORMAL_WOMAN_ZOMBIE.json", kWalker);
     for (const auto& [path, text] : resources) data.Resource(path, text);
@@ -239,7 +246,8 @@ constexpr const char* kTriggerStage = R"({
     "Area": {"scale": [35.6, 20], "SpwanPoint": {}},
     "EnemyRoutePoints": {"RoutePointManager": {}, "children": {
       "CameraStart1": {"position": [3, 2], "CircleCollider": {"radius": 0.6, "isTrigger": true},
-                       "CameraStartPoint": {"RoutePointID": 1}}}},
+                       "CameraStartPoint": {"RoutePointID": 1}},
+      "Start1": {"position": [12, 0], "EnemyStartPoint": {"RoutePointID": 1}}}},
     "TriggerA": {"SceneTrigger": {"Showes": ["ShownA"], "Hides": ["HiddenA"]},
                  "children": {"ShownA": {"active": false}, "HiddenA": {}}},
     "TriggerB": {"SceneTrigger": {"Showes": ["ShownB"], "Hides": ["HiddenB"]},

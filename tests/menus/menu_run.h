@@ -13,11 +13,13 @@
 
 namespace holdout::support {
 
-/// The shipped game driven by real presses and keys. The player record is written first when one is
-/// given, so that a test can start as a returning player.
+/// The shipped game driven by real presses and keys, at a chosen screen size. The player record is
+/// written first when one is given, so that a test can start as a returning player.
 class MenuRun : public GameRun {
  public:
-  explicit MenuRun(const std::string& name, const std::string& record = {}) : GameRun(Fresh(name, record)) {}
+  explicit MenuRun(const std::string& name, const std::string& record = {}, int width = 1280,
+                   int height = 720)
+      : GameRun(Fresh(name, record), HOLDOUT_DATA_FOLDER, width, height) {}
 
   /// A touch down on the middle of a node's rectangle in the next frame; Release lifts it where it is.
   void Press(const Node& node) { Press(Centre(node)); }

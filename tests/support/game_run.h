@@ -33,12 +33,15 @@ class RecordingHostBridge final : public HostBridge {
   std::vector<std::string>& sent_;
 };
 
-/// The shipped game, headless over the real data folder, keeping its error lines, the states the flow
-/// enters and what it sends to the host.
+/// The shipped game, headless over the real data folder at a chosen screen size, keeping its log
+/// lines, the states the flow enters and what it sends to the host.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& user, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER)
+  explicit GameRun(const std::filesystem::path& user, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER,
+                   int width = 1280, int height = 720)
       : host_(Host::Options{.headless = true,
+                            .width = width,
+                            .height = height,
                             .dataFolder = data,
                             .userFolder = user,
                             .scenes = SceneList(),
@@ -62,6 +65,7 @@ class GameRun {
     Log::SetSink(previous_);
   }
 
+  Host& GetHost() { return host_; }
   Engine& GetEngine() { return host_.GetEngine(); }
   Input& GetInput() { return host_.GetInput(); }
   void Frames(int count) { host_.RunFrames(count); }
@@ -83,10 +87,12 @@ class GameRun {
   const std::vector<std::string>& Entered() const { return entered_; }
   const std::vector<std::string>& Sent() const { return sent_; }
   const std::vector<std::string>& Errors() const { return errors_; }
-  bool Logged(std::string_view text) const {
+  /// How many log lines, of any level, hold this text.
+  int Logged(std::string_view text) const {
+    int count = 0;
     for (const std::string& line : lines_)
-      if (line.find(text) != line.npos) return true;
-    return false;
+      if (line.find(text) != line.npos) ++count;
+    return count;
   }
 
  private:

@@ -31,19 +31,19 @@ TEST(GameUIManager, PausesAndResumesByPressesAndKeys) {
   };
   expectPaused(false, "at the start");
 
-  run.Tap(run.GetEngine().FindRoot("UIRoot")->FindDeep("BtnPause"));
+  run.Tap(*run.GetEngine().FindRoot("UIRoot")->FindDeep("BtnPause"));
   expectPaused(true, "pause button");
-  run.Tap(view.PauseResume.Get());
+  run.Tap(*view.PauseResume.Get());
   expectPaused(false, "resume button");
 
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
   expectPaused(true, "Escape");
-  run.Press(Key::P);
+  run.Key(Key::P);
   expectPaused(false, "P");
 
   Time::SetTimeScale(0.5f);  // as a tutorial step slows the game
-  run.Press(Key::Escape);
-  run.Tap(view.PauseClose.Get());
+  run.Key(Key::Escape);
+  run.Tap(*view.PauseClose.Get());
   expectPaused(false, "close button");
 
   run.GetEngine().SetApplicationPaused(true);
@@ -52,12 +52,12 @@ TEST(GameUIManager, PausesAndResumesByPressesAndKeys) {
   run.GetEngine().SetApplicationPaused(false);
   run.Frames(5);
   expectPaused(true, "back from the background");
-  run.Press(Key::P);
+  run.Key(Key::P);
 
   // The swap button is bound in content and the reload button wired by name; both reach the HUD
   // even before a gunner has registered.
-  run.Tap(view.GameUIRoot->FindDeep("BtnSwap"));
-  run.Tap(view.GameUIRoot->FindDeep("BtnReload"));
+  run.Tap(*view.GameUIRoot->FindDeep("BtnSwap"));
+  run.Tap(*view.GameUIRoot->FindDeep("BtnReload"));
   expectPaused(false, "after swap and reload");
   EXPECT_EQ(Log::FaultCount(), 0);
 }
@@ -69,11 +69,12 @@ TEST(GameUIManager, HomeAndRetryLeaveTheLevel) {
   ASSERT_TRUE(run.ReachLevel());
   for (int round = 0; round < 3; ++round) {
     const Ref<GameUIManager> before(&run.Hud());
-    run.Press(Key::Escape);
-    run.Tap(run.View().PauseRetry.Get());
+    run.Key(Key::Escape);
+    run.Tap(*run.View().PauseRetry.Get());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(run.State(), StateID::S_LoadingScene);
     EXPECT_FALSE(ReplayManager::GetInstance()->IsStartPlay()) << "a fresh recording";
+    EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_retry));
     ASSERT_TRUE(run.ReachLevel());
     EXPECT_FALSE(before) << "the old HUD went with its scene";
   }
@@ -82,9 +83,10 @@ TEST(GameUIManager, HomeAndRetryLeaveTheLevel) {
     if (dynamic_cast<GameUIManager*>(component) || dynamic_cast<GameSceneUIView*>(component)) ++huds;
   EXPECT_EQ(huds, 2) << "one HUD and its view";
 
-  run.Press(Key::P);
-  run.Tap(run.View().PauseHome.Get());
+  run.Key(Key::P);
+  run.Tap(*run.View().PauseHome.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_quit));
   ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
   EXPECT_EQ(GameUIManager::Instance(), nullptr);
   EXPECT_EQ(Log::FaultCount(), 0);

@@ -43,7 +43,10 @@ TEST(GameUIManager, SettlementRevealsStarsOnRealTime) {
     game->shootCount = outcome.shots;
     game->hitCount = outcome.hits;
     game->SurvivorMinHP = outcome.minHP;
+    const int coins = data->SelfData().Coins;
     hud.OnSettlementEnter();
+    EXPECT_EQ(run.LastLevelState(),
+              static_cast<int>(outcome.win ? LevelStatus::LevelState_finish : LevelStatus::LevelState_fail));
     EXPECT_TRUE(hud.isPause);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(Shown(view.SettlementUIRoot));
@@ -56,6 +59,8 @@ TEST(GameUIManager, SettlementRevealsStarsOnRealTime) {
     EXPECT_EQ(view.HitRateText->GetText(), "> 40%");
     EXPECT_EQ(view.KillCountText->GetText(), "0");
     EXPECT_TRUE(Shown(view.Reward));
+    EXPECT_EQ(data->SelfData().Coins - coins, std::stoi(view.RewardText->GetText()))
+        << "what it shows is paid";
     EXPECT_EQ(Shown(view.SettlementRetry), !outcome.win) << outcome.what;
     EXPECT_EQ(Shown(view.SettlementSightWin), outcome.win);
     EXPECT_EQ(Shown(view.SettlementSightFailed), !outcome.win);
@@ -81,19 +86,39 @@ TEST(GameUIManager, SettlementBackKeyAndRetry) {
   GameManager::GetInstance()->isWin = false;
   hud.OnSettlementEnter();
   run.Frames(2);
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
   EXPECT_FALSE(hud.isPause);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   EXPECT_TRUE(Shown(view.GameUIRoot));
   EXPECT_TRUE(Shown(view.SettlementUIRoot));
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
   EXPECT_TRUE(Shown(view.PauseUIRoot));
   EXPECT_TRUE(Shown(view.SettlementUIRoot));
-  run.Press(Key::Escape);
+  run.Key(Key::Escape);
 
-  run.Tap(view.SettlementRetry.Get());
+  run.Tap(*view.SettlementRetry.Get());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_quit)) << "retry reports a quit";
   ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// Next, after a won level that is not the last, chooses the following level and goes to the main
+// scene without a further report: the win was reported when the settlement opened.
+TEST(GameUIManager, SettlementNextChoosesTheFollowingLevel) {
+  HudRun run("hud_settlement_next");
+  ASSERT_TRUE(run.ReachLevel());
+  GameDataManager* data = GameDataManager::GetInstance();
+  ASSERT_GT(data->GetTotalLevelCount(), 1) << "the content has a level after the first";
+  GameManager::GetInstance()->isWin = true;
+  run.Hud().OnSettlementEnter();
+  run.Frames(2);
+  const size_t reports = run.Sent().size();
+  run.Tap(*run.View().SettlementNext.Get());
+  EXPECT_EQ(data->currChooseLevel, 2);
+  EXPECT_EQ(run.Sent().size(), reports);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0; }));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
@@ -103,6 +128,44 @@ TEST(GameUIManager, LevelCaptionByChapter) {
       {45, "Level 4-15"},   {61, "Level 6-1"},   {80, "Level 6-20"}, {105, "Level 7-25"}, {150, "Level 8-45"},
       {285, "Level 11-45"}, {286, "Level 12-1"}, {346, "Level 13-1"}};
   for (const auto& [level, caption] : table) EXPECT_EQ(GameUIManager::LevelCaption(level), caption) << level;
+}
+
+}  // namespace
+}  // namespace holdout::test
+
+namespace holdout::test {
+namespace {
+
+// The beginner level ends on the tips panel alone; a tap on it ends the beginner level and goes to
+// the main scene with level 1 and the first pistol chosen. Another special level opens nothing.
+TEST(GameUIManager, BeginnerLevelEndsOnTheTipsPanel) {
+  HudRun run("hud_tips");
+  ASSERT_TRUE(run.ReachLevel());
+  GameUIManager& hud = run.Hud();
+  GameSceneUIView& view = run.View();
+  GameDataManager* data = GameDataManager::GetInstance();
+  data->isChoosingSpecialLevel = true;
+  data->currChooseLevel = 2;
+  hud.OnSettlementEnter();
+  run.Frames(2);
+  EXPECT_FALSE(view.TipsUIRoot->ActiveSelf());
+  EXPECT_FALSE(view.SettlementUIRoot->ActiveSelf());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+
+  data->currChooseLevel = 1;
+  hud.OnSettlementEnter();
+  EXPECT_TRUE(view.TipsUIRoot->ActiveInHierarchy());
+  EXPECT_EQ(view.TipsUITitle->GetText(), " ");
+  EXPECT_FALSE(view.SettlementUIRoot->ActiveSelf());
+  run.Tap(*view.TipsUIBG.Get());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(run.LastLevelState(), static_cast<int>(LevelStatus::LevelState_retry));
+  EXPECT_FALSE(data->GetNeedStartBeignnerLevel());
+  EXPECT_FALSE(data->isChoosingSpecialLevel);
+  EXPECT_EQ(data->currChooseLevel, 1);
+  EXPECT_EQ(data->SelfData().ChooseWeapon, 1);
+  EXPECT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && run.State() == StateID::S_MainScene; }));
+  EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace {
 bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
 
 // Level 1 has three waves: the bar keeps its drawn cells, shows three segments and counts the
-// level's enemies. Six waves halve the cells and the segments' art.
+// level's enemies. Six waves halve the cells and the segments' art; more waves than segments, or none,
+// change nothing they cannot reach.
 TEST(GameUIManager, WaveBarFitsItsSegmentsToTheWaves) {
   HudRun run("hud_wave_cells");
   ASSERT_TRUE(run.ReachLevel());
@@ -35,6 +36,21 @@ TEST(GameUIManager, WaveBarFitsItsSegmentsToTheWaves) {
   EXPECT_FLOAT_EQ(view.GameWaveSliderItemItems[0]->BG->LocalScale().x, 0.5f);
   EXPECT_FLOAT_EQ(view.GameWaveSliderItemItems[0]->Slider->LocalScale().x, 0.5f);
   EXPECT_EQ(view.WaveTextSliderText->GetText(), "0/20");
+
+  // More waves than the bar has segments, or none at all, still play: what has no segment shows nothing.
+  hud.totalWaveCount = 14;
+  hud.InitGameWaveSlider(14, 30);
+  hud.SetGameWaveSliderCombo(14);
+  hud.SetGameWaveSliderUsed(1);
+  hud.SetGameWaveSlider(1, 0.5f);
+  EXPECT_FLOAT_EQ(view.GameWaveSliderImageTargetPer, 0.5f / 14);
+  const float cell = view.GameWaveSliderGrip->CellSize().x;
+  hud.totalWaveCount = 0;
+  hud.InitGameWaveSlider(0, 0);
+  hud.SetGameWaveSlider(1, 1);
+  EXPECT_FLOAT_EQ(view.GameWaveSliderGrip->CellSize().x, cell);
+  EXPECT_FLOAT_EQ(view.GameWaveSliderImageTargetPer, 0);
+  run.Frames(2);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
@@ -61,11 +77,11 @@ TEST(GameUIManager, WaveFillRisesTowardsItsTarget) {
   run.Frames(20);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 0.375f);
 
-  run.Press(Key::P);
+  run.Key(Key::P);
   hud.SetGameWaveSlider(4, 0);
   run.Frames(30);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 0.375f) << "paused";
-  run.Press(Key::P);
+  run.Key(Key::P);
   run.Frames(2);
   EXPECT_GT(fill.FillAmount(), 0.375f);
   hud.SetGameWaveSlider(1, 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_data_manager.h"
 #include "flow/game_manager.h"
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
@@ -32,7 +33,7 @@ std::vector<std::string> OffScreen(Vec2 screen) {
 }
 
 // Every screen of the HUD stays whole on screens from 4:3 to 21:9: the play HUD with a banner and
-// the boss warning, the pause menu, the settlement of a win and of a loss.
+// the boss warning, the pause menu, the settlement of a win and of a loss, the beginner's tips.
 TEST(HudScreens, EveryScreenFitsFromFourByThreeToTwentyOneByNine) {
   struct Shape {
     const char* name;
@@ -59,9 +60,9 @@ TEST(HudScreens, EveryScreenFitsFromFourByThreeToTwentyOneByNine) {
     run.Frames(40);
     check("boss");
     run.Frames(200);
-    run.Press(Key::Escape);
+    run.Key(Key::Escape);
     check("pause");
-    run.Press(Key::Escape);
+    run.Key(Key::Escape);
     GameManager* game = GameManager::GetInstance();
     game->isWin = true;
     game->shootCount = 40;
@@ -75,6 +76,11 @@ TEST(HudScreens, EveryScreenFitsFromFourByThreeToTwentyOneByNine) {
     hud.OnSettlementEnter();
     run.Frames(3);
     check("loss");
+    hud.View->SettlementUIRoot->SetActive(false);
+    GameDataManager::GetInstance()->isChoosingSpecialLevel = true;
+    hud.OnSettlementEnter();
+    run.Frames(1);
+    check("tips");
   }
   EXPECT_EQ(Log::FaultCount(), 0);
 }

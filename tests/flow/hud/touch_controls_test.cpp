@@ -12,18 +12,14 @@
 namespace holdout::test {
 namespace {
 
+/// A finger down at `from` that then goes along `path`, a frame a step, and stays down.
 void Drag(HudRun& run, Vec2 from, const std::vector<Vec2>& path) {
-  run.GetInput().Push(InputEvent::Press(from));
+  run.Press(from);
   run.Frames(1);
   for (const Vec2 to : path) {
-    run.GetInput().Push(InputEvent::Move(to));
+    run.MoveTo(to);
     run.Frames(1);
   }
-}
-
-void Release(HudRun& run, Vec2 at) {
-  run.GetInput().Push(InputEvent::Release(at));
-  run.Frames(1);
 }
 
 // The joystick mode shows the stick; a knob dragged 150 units out of a stick 200 across stays on its
@@ -45,7 +41,8 @@ TEST(TouchControls, JoystickKeepsTheKnobWithinItsRim) {
   EXPECT_NEAR(glm::length(joy.CurrPoint), 100, 1e-3f);
   EXPECT_NEAR(joy.CurrPoint.x / joy.CurrPoint.y, 0.75f, 1e-3f) << "in the direction of the drag";
   EXPECT_NEAR(glm::length(joy.Content()->AnchoredPosition()), 100, 1e-3f);
-  Release(run, centre + Vec2{102, 120});
+  run.Release();
+  run.Frames(1);
   EXPECT_FALSE(hud.IsDragJoy());
   EXPECT_NEAR(glm::length(joy.CurrPoint), 100, 1e-3f);
   joy.SetContentPos({10, -20});
@@ -70,17 +67,18 @@ TEST(TouchControls, DragBarRecordsItsLastTwoSteps) {
   Drag(run, centre, {centre + Vec2{0, 12}});
   EXPECT_TRUE(hud.IsDragBar());
   EXPECT_EQ(bar.PrevPoint, bar.CurrPoint);
-  run.GetInput().Push(InputEvent::Move(centre + Vec2{0, 42}));
+  run.MoveTo(centre + Vec2{0, 42});
   run.Frames(1);
   EXPECT_NEAR(bar.PrevPoint.y, 0, 1e-3f);
   EXPECT_NEAR(bar.CurrPoint.y, 30, 1e-3f);
-  run.GetInput().Push(InputEvent::Move(centre + Vec2{40, 212}));
+  run.MoveTo(centre + Vec2{40, 212});
   run.Frames(1);
   EXPECT_NEAR(bar.PrevPoint.y, 30, 1e-3f);
   EXPECT_NEAR(bar.CurrPoint.y, 200, 1e-3f);
   EXPECT_EQ(bar.CurrPoint.x, 0);
   EXPECT_EQ(bar.Content()->AnchoredPosition(), Vec2(0, 160));
-  Release(run, centre + Vec2{40, 212});
+  run.Release();
+  run.Frames(1);
   EXPECT_FALSE(hud.IsDragBar());
   EXPECT_FALSE(bar.hasStart);
   EXPECT_EQ(Log::FaultCount(), 0);
