@@ -443,5 +443,23 @@ TEST(LevelRun, SlowMotionSparesAPauseAndEndsWithItsScene) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+// The shipped level 1 with its real walkers: each one shot down as it comes, the waves run out, and
+// the win counts all nine and reaches the settlement.
+TEST(LevelRun, LevelOneIsWonAgainstItsRealWalkers) {
+  GameRun run(FreshFolder("run_real_user"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 3000));
+  ASSERT_TRUE(run.RunUntil(
+      [&] {
+        if (run.State() == StateID::S_Gaming && Enemies().EnemyCount() > 0) KillAll();
+        return run.State() == StateID::S_Settlement;
+      },
+      6000));
+  EXPECT_TRUE(Game().isWin);
+  const int total = GameDataManager::Instance()->CurrLevelData()->LevelTotalEnemyCount;
+  EXPECT_EQ(Enemies().LevelTotalEnemyCount, total);
+  EXPECT_EQ(Enemies().TotalDeathEnemyCount, total);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 }  // namespace
 }  // namespace holdout
