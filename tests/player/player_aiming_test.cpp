@@ -138,3 +138,28 @@ TEST(GunnerAim, AFingerOnAButtonNeitherAimsNorFires) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(GunnerAim, AnAimWithoutADirectionKeepsTheAimBefore) {
+  GunnerStage stage;
+  const Vec3 pivot = stage.Pivot();
+  stage.gunner->SetAim(Tools::Angle_360_2(pivot, pivot + Vec3(5, 5, 0)), pivot + Vec3(5, 5, 0));
+  const float before = stage.gunner->prevRat;
+  // Level with the shoulder on its left: the clamp puts the point on the shoulder itself.
+  const Vec3 left = pivot + Vec3(-5, 0, 0);
+  stage.gunner->SetAim(Tools::Angle_360_2(pivot, left), left);
+  EXPECT_FLOAT_EQ(stage.gunner->prevRat, before);
+  EXPECT_FALSE(std::isnan(stage.gunner->up));
+}
+
+TEST(GunnerAim, AWeaponIdOutsideTheTableTakesTheRecordsDefault) {
+  GunnerStage stage(99, InputType::TouchOnly, -3);
+  EXPECT_EQ(stage.gunner->weaponIndex, 0);
+  EXPECT_EQ(stage.gunner->secondWeaponIndex, 9);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace holdout
