@@ -467,5 +467,17 @@ TEST(LevelRun, ShippedLevelsAreWonAgainstTheirRealWalkers) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+// Nobody shoots: the walkers climb the pickup and strike the gunner down, and the lost level reaches
+// the settlement and reports its loss.
+TEST(LevelRun, LevelOneIsLostWhenNobodyShoots) {
+  GameRun run(FreshFolder("run_real_loss"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Settlement; }, 9000));
+  EXPECT_FALSE(Game().isWin);
+  EXPECT_TRUE(Game().userFaultBefore);
+  EXPECT_EQ(SurvivorMananger::Instance()->SurvivorsCount(), 0);
+  EXPECT_EQ(LastReport(run).levelState, 3);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 }  // namespace
 }  // namespace holdout
