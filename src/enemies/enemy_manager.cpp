@@ -72,9 +72,9 @@ void EnemyManager::Prune() {
   std::erase_if(_enemyProductors, [](const Ref<EnemyProductor>& productor) { return !productor; });
 }
 
-int EnemyManager::EnemyCount() {
-  Prune();
-  return static_cast<int>(_enemys.size());
+int EnemyManager::EnemyCount() const {
+  return static_cast<int>(std::count_if(_enemys.begin(), _enemys.end(),
+                                        [](const Ref<EnemyBase>& enemy) { return enemy.Alive(); }));
 }
 
 void EnemyManager::Init() {
