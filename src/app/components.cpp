@@ -20,6 +20,7 @@
 #include "graphics/sorting_layer.h"
 #include "menus/menu_components.h"
 #include "physics/physics.h"
+#include "player/player_components.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/world_components.h"
@@ -53,6 +54,7 @@ void RegisterComponents() {
   RegisterHudComponents();
   RegisterFlowComponents();
   RegisterZombiesComponents();
+  RegisterPlayerComponents();
   RegisterEnemiesComponents();
 }
 
