@@ -131,6 +131,8 @@ class EnemyBase : public ObjectBase {
   void CheckObsWhenDeath();
 
   Vec3 Position() const;
+  /// The running level's factor on enemy health and on the registry's kill hits; 1 outside a level.
+  static float LevelHPRate();
 
   // Fields in the model's order; content sets the points, bars and flags.
   Ref<Skeleton> _animation;
