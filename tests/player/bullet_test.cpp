@@ -152,10 +152,10 @@ TEST_F(BulletRange, AWallAtTheWorldOriginStopsABullet) {
   wall->SetPosition({0.1f, 0, 0});  // a thin wall whose face the line y = 0 meets at the origin
   wall->AddComponent<BoxCollider>()->SetSize({0.2f, 4});
   CountingEnemy* behind = stage.Target({1, -2.1f});  // its body on the line, just behind the wall
-  BulletBase* bullet = Fire("Characters/Gunner/Bullet", {-3, 0});
+  const Ref<BulletBase> bullet(Fire("Characters/Gunner/Bullet", {-3, 0}));
   stage.Frames(5);
   EXPECT_TRUE(behind->parts.empty()) << "the bullet flew on through a contact at (0, 0)";
-  EXPECT_TRUE(bullet->hasEffect);
+  EXPECT_FALSE(bullet) << "a bullet that hit is gone";
 }
 
 TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
