@@ -164,8 +164,8 @@ TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
   crate->SetPosition({-6, -6.5f, 0});
   crate->AddComponent<BoxCollider>()->SetSize({1, 1});
   const float hp = stage.gunner->HP();
-  auto* shot = static_cast<EnemyAk47Bullet*>(Fire("Characters/Gunner/Bullet", {0, -6.5f}, 3));
   // The enemy bullet is the plain one turned around.
+  BulletBase* shot = Fire("Characters/Gunner/Bullet", {0, -6.5f}, 3);
   Node& node = shot->GetNode();
   Destroy(shot);
   stage.Frames(1);
