@@ -1,9 +1,11 @@
 #pragma once
 
 #include "scene/component.h"
+#include "scene/ref.h"
 
 namespace holdout {
 
+class Node;
 template <class C>
 class Schema;
 
@@ -16,6 +18,9 @@ class Player : public Component {
   virtual void Reload() {}
   /// Exchanges the primary and the secondary gun.
   virtual void SwapWeapon() {}
+
+  /// The point the gun aims from.
+  Ref<Node> shootWeightPoint;
 };
 
 }  // namespace holdout
