@@ -21,6 +21,7 @@
 #include "graphics/sorting_layer.h"
 #include "menus/menu_components.h"
 #include "physics/physics.h"
+#include "player/player_components.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/world_components.h"
@@ -55,6 +56,7 @@ void RegisterComponents() {
   RegisterFlowComponents();
   RegisterZombiesComponents();
   RegisterBossesComponents();
+  RegisterPlayerComponents();
   RegisterEnemiesComponents();
 }
 

@@ -254,9 +254,13 @@ void EnemyBase::SetLayer(int order, Node& parent, std::string_view layerName) {
 }
 
 void EnemyBase::SetMaskable(Node& parent) {
-  std::vector<SpriteRenderer*> sprites;
-  BelowOnly(parent, sprites);
-  for (SpriteRenderer* sprite : sprites) sprite->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  for (Node* child : parent.Children()) SetClipMaskAble(*child);
+}
+
+void EnemyBase::SetClipMaskAble(Node& node) {
+  if (auto* sprite = node.GetComponent<SpriteRenderer>())
+    sprite->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  for (Node* child : node.Children()) SetClipMaskAble(*child);
 }
 
 // The steps the model leaves to the enemy classes.

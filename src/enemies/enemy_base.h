@@ -111,6 +111,7 @@ class EnemyBase : public ObjectBase {
   void RelieveSelf();
   /// Puts every renderer below `parent` on a sorting layer and shifts its order.
   void SetLayer(int orderInLayer, Node& parent, std::string_view layerName);
+  /// Every sprite below `parent` shows outside sprite masks.
   void SetMaskable(Node& parent);
   /// A boss's death: spawning stops, the rest die, and the death is reported 3 s later.
   void SelfDeath();
@@ -263,6 +264,8 @@ class EnemyBase : public ObjectBase {
   Routine ShiedDisAppear();
   Routine DeathInvoke();
   Routine StartSetBodyFree();
+  /// The depth-first walk of SetMaskable: this node's sprite and every one below it.
+  void SetClipMaskAble(Node& node);
   void SetUpBar(Node* bar, Ref<SpriteRenderer>& background, Ref<SpriteRenderer>& front);
   void FadeBar(Ref<SpriteRenderer>& background, Ref<SpriteRenderer>& front);
   void StartEntry(const ItemData& data, int baseOrderCount);

@@ -115,6 +115,18 @@ void RouteWalkerZombie::OnDestroy() {
   if (fsm.CurrentState()) fsm.CurrentState()->DoDestroy();
 }
 
+bool RouteWalkerZombie::CheckDeathOrReach() {
+  SurvivorMananger* survivors = Survivors();
+  _hitTarget = survivors ? survivors->CheckCatch(_attRange, Position()) : nullptr;
+  if (_hp <= 0) {
+    fsm.PerformTransition(Transition::Z_NeedDeath);
+  } else if (_hitTarget) {
+    Qeth_Debug::LogWarning("move to att");
+    fsm.PerformTransition(Transition::Z_NeedAttack);
+  }
+  return _hp <= 0 || _hitTarget;
+}
+
 void RouteWalkerZombie::OnAnimationCompleted(const TrackEntry& entry) {
   const FSMState* current = fsm.CurrentState();
   if (entry.animation == AttName && current && current->ID() == StateID::Z_Attack)
@@ -262,17 +274,7 @@ void RouteWalkerZombie::MoveState::DoUpdate() {
   CheckTransition();
 }
 
-void RouteWalkerZombie::MoveState::CheckTransition() {
-  RouteWalkerZombie& z = *target;
-  SurvivorMananger* survivors = Survivors();
-  z._hitTarget = survivors ? survivors->CheckCatch(z._attRange, z.Position()) : nullptr;
-  if (z._hp <= 0) {
-    fsm->PerformTransition(Transition::Z_NeedDeath);
-  } else if (z._hitTarget) {
-    Qeth_Debug::LogWarning("move to att");
-    fsm->PerformTransition(Transition::Z_NeedAttack);
-  }
-}
+void RouteWalkerZombie::MoveState::CheckTransition() { target->CheckDeathOrReach(); }
 
 // Attack.
 
@@ -421,15 +423,7 @@ void RouteWalkerZombie::IdleState::DoBeforeEntering() {
 }
 
 void RouteWalkerZombie::IdleState::DoUpdate() {
-  RouteWalkerZombie& z = *target;
-  SurvivorMananger* survivors = Survivors();
-  z._hitTarget = survivors ? survivors->CheckCatch(z._attRange, z.Position()) : nullptr;
-  if (z._hp <= 0) {
-    fsm->PerformTransition(Transition::Z_NeedDeath);
-  } else if (z._hitTarget) {
-    Qeth_Debug::LogWarning("move to att");
-    fsm->PerformTransition(Transition::Z_NeedAttack);
-  } else if (z.needMove) {
+  if (!target->CheckDeathOrReach() && target->needMove) {
     Qeth_Debug::LogWarning("move to move");
     fsm->PerformTransition(Transition::Z_NeedMove);
   }

@@ -36,6 +36,9 @@ class RouteWalkerZombie : public EnemyBase {
   void InitFSM();
   /// Completion of any animation on the skeleton; the attack's end decides whether to go on.
   void OnAnimationCompleted(const TrackEntry& entry);
+  /// The reach check of Move and Idle: the survivor in reach becomes the target, and death comes
+  /// before the attack. True when either was asked for.
+  bool CheckDeathOrReach();
 
   FSNSystem fsm;
   std::string KnifeDieName = "Death_Head";

@@ -35,6 +35,8 @@ class SceneInstance {
     }
     return nullptr;
   }
+  /// The instance, or null without a word: for those that only look whether a scene is loaded.
+  static T* GetInstance() { return instance_.Get(); }
 
  protected:
   static void RegisterInstance(T* self) { instance_ = Ref<T>(self); }

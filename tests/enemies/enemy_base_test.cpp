@@ -2,6 +2,9 @@
 // and the speed bands of the frame step.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "enemies/enemy_pointer.h"
 #include "enemies/sheild_listener.h"
 #include "enemies/walker_level.h"
 #include "physics/box_collider.h"
@@ -134,6 +137,33 @@ TEST_F(EnemyBaseTest, AShotShieldLosesExactlyTheDamageAndFallsOffWhenBroken) {
   EXPECT_TRUE(fallen->GetComponent<Rigidbody>());
   Frames(60 * 4);
   EXPECT_FALSE(enemies_->GetNode().Find("Shied")) << "and its copy fades away";
+}
+
+TEST_F(EnemyBaseTest, APointerFollowsItsEnemyAndGoesWhenItDies) {
+  ModelEnemy* enemy = Make();
+  Node* centre = host_->GetEngine().CreateNode("WeightCenter", &enemy->GetNode());
+  centre->SetPosition({20, 5, 0});
+  enemy->WeightCenter = centre;
+  Node* holder = host_->GetEngine().CreateNode("Pointer", level_);
+  holder->SetPosition({4, 5, 0});
+  Node* arrow = host_->GetEngine().CreateNode("Arrow", holder);
+  arrow->SetLocalPosition({0, 2, 0});
+  Node* near = host_->GetEngine().CreateNode("Near", holder);
+  auto* pointer = holder->AddComponent<EnemyPointer>();
+  pointer->pointer = arrow;
+  pointer->pointer2 = near;
+  pointer->Enemy = enemy;
+  pointer->needPointer = true;
+  Frames(2);
+  EXPECT_NEAR(holder->Euler().z, 90, 0.5f) << "the angle between up and the enemy's line to the camera";
+  EXPECT_NEAR(glm::distance(arrow->Position(), holder->Position()), 1.6f, 1e-3f) << "a far enemy: full reach";
+  EXPECT_TRUE(arrow->ActiveSelf());
+
+  pointer->needPointer = false;
+  const Ref<Node> gone = holder;
+  enemy->GetHit(EnemyPart::HEAD, 5000, {}, {}, 1, DamageType::buttle);
+  Frames(1);
+  EXPECT_FALSE(gone) << "it goes with its enemy, pointing or not";
 }
 
 TEST_F(EnemyBaseTest, ABandChangesSpeedEvenWithoutSpritesToTint) {

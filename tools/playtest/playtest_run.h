@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "playtest_options.h"
+
+namespace holdout::playtest {
+
+/// What a run ends with; its JSON is the last line the tool writes.
+struct PlaytestResult {
+  std::string outcome = "timeout";  // "won", "lost" or "timeout"
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  uint64_t frames = 0;
+  int spawned = 0;
+  int kills = 0;
+  int shots = 0;
+  int hits = 0;
+  int headShots = 0;
+  float minHp = 0;  // percent
+  int errors = 0;
+  uint64_t stateHash = 0;
+
+  std::string ToJson() const;
+  /// 0 only on a win or a loss with no errors.
+  int ExitCode() const;
+};
+
+/// Boots the game headless, starts the level and lets the bot play it to its end or the time limit.
+PlaytestResult RunPlaytest(const PlaytestOptions& options);
+
+}  // namespace holdout::playtest
