@@ -1,100 +1,52 @@
-// The runner kinds in the shipped game: level 1 of a first launch, its own waves stopped, and each kind
-// spawned from the shipped enemy table onto the level's start marker, to run at the idle gunner.
+// The runner kinds in the shipped game, sent one by one at the idle gunner of stage 1.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "data/all_level_data.h"
-#include "data/game_data_manager.h"
-#include "enemies/enemy_manager.h"
-#include "flow/game_manager.h"
 #include "physics/collider.h"
-#include "scene/log.h"
 #include "scene/node.h"
-#include "support/data_folder.h"
-#include "support/game_run.h"
-#include "world/enemy_attack_point.h"
-#include "world/route_point_manager.h"
-#include "world/survivor_base.h"
-#include "world/survivor_mananger.h"
-#include "zombies/ragdoll.h"
+#include "zombies/kinds_level.h"
 #include "zombies/zombie_runner.h"
 
 namespace holdout {
 namespace {
 
-/// The kinds, one a wave, each wave waiting for the last; whether each walks to the gunner.
-struct Kind {
-  EnemyType type;
-  bool walks;
-};
-constexpr Kind kKinds[] = {
-    {EnemyType::RUNNER_MAN_ZOMBIE, true},   {EnemyType::RUNNER_WOMAN_ZOMBIE, true},
-    {EnemyType::ZOMBIE_MAN_RUNNER_B, true}, {EnemyType::ZOMBIE_WOMAN_RUNNER, true},
-    {EnemyType::IRRITABILITY_ZOMBIE, true}, {EnemyType::IRRITABILITY_ZOMBIE_LOW, true},
-    {EnemyType::ZOMBIE_NAZI_RAGER, true},   {EnemyType::ZOMBIE_LOW_NAZI_RAGER, true},
-    {EnemyType::ZOMBIE_MAN_TRISHCAN, true}, {EnemyType::STAND_ONLY_NROMAL_ZOMBIE, false}};
+using RunnerGame = support::KindsLevel;
 
-/// The shipped enemy table and a level of stage 1 that sends the kinds one by one.
-std::string Levels() {
-  std::ifstream table(std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path() / "enemies.txtpb");
-  std::stringstream text;
-  text << table.rdbuf();
-  text << "Levels { SceneID: \"1\" Survivors { routeIndex: 1 type: 1 }\n";
-  for (const Kind& kind : kKinds)
-    text << "Waves { needWait: true Items { type: " << static_cast<int>(kind.type)
-         << " routeIndex: 1 timeToNext: 1 } }\n";
-  text << "TimeBeforeStart: 2 TimeAfterEnd: 1.5 LevelTotalEnemyCount: " << std::size(kKinds) << " }\n";
-  return text.str();
+/// The four limbs a hit or a blast can tear off, by their piece in the animated figure.
+int TornLimbs(const ZombieRunner& zombie) {
+  int torn = 0;
+  for (const char* piece :
+       {"Torso/ArmFront/ElFront", "Torso/ArmBack/ElBack", "LegFront/ShinFront", "LegBack/ShinBack"})
+    if (const Node* limb = zombie.SpriteRoot->Find(piece); limb && !limb->ActiveSelf()) ++torn;
+  return torn;
 }
 
-class RunnerGame : public ::testing::Test {
- protected:
-  RunnerGame() : data_(Name() + "_data") {
-    data_.Levels(Levels());
-    EXPECT_TRUE(data_.Build());
-    run_.emplace(support::FreshFolder(Name() + "_user"), data_.Root());
-    EXPECT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_Gaming; }, 1500));
-    // The level's set-up does not yet hand the gunner's strike marker to him; here it does.
-    Node* marker = RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 1);
-    EnemyAttackPoint* strike = marker ? marker->GetComponent<EnemyAttackPoint>() : nullptr;
-    if (strike && !strike->SurvivorOwner) strike->SurvivorOwner = &Gunner();
-  }
-  ~RunnerGame() override {
-    EXPECT_EQ(Log::FaultCount(), 0) << (run_->Errors().empty() ? "" : run_->Errors()[0]);
-  }
-
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-  static EnemyManager& Enemies() { return *EnemyManager::Instance(); }
-  static SurvivorBase& Gunner() { return *SurvivorMananger::Instance()->GetSurvivorByIndex(0); }
-  /// The next enemy of the level, once it has come.
-  ZombieRunner* Next() {
-    if (!run_->RunUntil([&] { return Enemies().EnemyCount() > 0; }, 600)) return nullptr;
-    return dynamic_cast<ZombieRunner*>(Enemies().GetEnemyByIndex(0));
-  }
-
-  support::DataFolder data_;
-  std::optional<support::GameRun> run_;
-};
-
-// Every runner kind of the level reaches the idle gunner and hurts him (the stander stands), a shot
-// kills it, its death counts once, it goes loose as a ragdoll, and the last death wins the level.
+// Every runner kind reaches the idle gunner and hurts him (the stander stands), a shot kills it, its
+// death counts once, it goes loose as a ragdoll, and the last death wins the level.
 TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
-  for (const Kind& kind : kKinds) {
+  struct Kind {
+    EnemyType type;
+    bool walks;
+  };
+  const std::vector<Kind> kinds = {
+      {EnemyType::RUNNER_MAN_ZOMBIE, true},   {EnemyType::RUNNER_WOMAN_ZOMBIE, true},
+      {EnemyType::ZOMBIE_MAN_RUNNER_B, true}, {EnemyType::ZOMBIE_WOMAN_RUNNER, true},
+      {EnemyType::IRRITABILITY_ZOMBIE, true}, {EnemyType::IRRITABILITY_ZOMBIE_LOW, true},
+      {EnemyType::ZOMBIE_NAZI_RAGER, true},   {EnemyType::ZOMBIE_LOW_NAZI_RAGER, true},
+      {EnemyType::ZOMBIE_MAN_TRISHCAN, true}, {EnemyType::STAND_ONLY_NROMAL_ZOMBIE, false}};
+  std::vector<EnemyType> types;
+  for (const Kind& kind : kinds) types.push_back(kind.type);
+  Open(types);
+  for (const Kind& kind : kinds) {
     SCOPED_TRACE(std::string(NameOf(kind.type)));
-    ZombieRunner* zombie = Next();
+    auto* zombie = Next<ZombieRunner>();
     ASSERT_NE(zombie, nullptr);
-    EXPECT_EQ(static_cast<int>(zombie->_type), static_cast<int>(kind.type));
+    EXPECT_EQ(zombie->_type, kind.type);
     Gunner()._hp = Gunner()._maxHP;
     const float startX = zombie->Position().x;
-    const float full = Gunner()._hp;
-    const bool hurt = run_->RunUntil([&] { return Gunner()._hp < full; }, 60 * 60);
-    EXPECT_EQ(hurt, kind.walks) << "stopped at x " << zombie->Position().x;
+    EXPECT_EQ(UntilGunnerHurt(60), kind.walks) << "stopped at x " << zombie->Position().x;
     if (!kind.walks) EXPECT_NEAR(zombie->Position().x, startX, 0.1f) << "a stander stays until shot";
     EXPECT_NEAR(zombie->Position().y, -6.3f, 0.3f) << "its feet on the road";
 
@@ -109,6 +61,61 @@ TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
   }
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 300));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
+}
+
+// Each killing hit has its death: a head shot, a body shot, a blast that tears off two limbs, and fire,
+// under which a runner with no route burns where it stands. Each ends loose and is counted once.
+TEST_F(RunnerGame, HeadBodyBlastAndFireDeaths) {
+  struct Death {
+    const char* name;
+    EnemyPart part;
+    DamageType kind;
+    int torn;
+  };
+  const Death deaths[] = {{"head", EnemyPart::HEAD, DamageType::buttle, 0},
+                          {"body", EnemyPart::BODY, DamageType::buttle, 0},
+                          {"blast", EnemyPart::BODY, DamageType::boom, 2},
+                          {"fire", EnemyPart::BODY, DamageType::Burn, 0}};
+  // One more than the deaths, so that the level is not won while the last one burns.
+  Open(std::vector<EnemyType>(std::size(deaths) + 1, EnemyType::RUNNER_MAN_ZOMBIE));
+  for (const Death& death : deaths) {
+    SCOPED_TRACE(death.name);
+    auto* zombie = Next<ZombieRunner>();
+    ASSERT_NE(zombie, nullptr);
+    run_->Frames(60);
+    const Vec3 at = zombie->Position();
+    const int counted = Enemies().TotalDeathEnemyCount;
+    EXPECT_EQ(zombie->GetHit(death.part, 1000, at + Vec3(1, 2, 0), {-1, 0, 0}, 3, death.kind), 1);
+    EXPECT_EQ(TornLimbs(*zombie), death.torn);
+    if (death.kind == DamageType::Burn) {
+      run_->Frames(120);
+      EXPECT_NEAR(zombie->Position().x, at.x, 0.3f) << "burns where it stands";
+    }
+    const Ref<Node> loose = zombie->Ragdoll;
+    ASSERT_TRUE(run_->RunUntil([&] { return loose && loose->ActiveSelf(); }, 60 * 12)) << "goes loose";
+    EXPECT_EQ(Enemies().TotalDeathEnemyCount, counted + 1);
+    EXPECT_FALSE(zombie->_controller) << "nothing probes a body that is let go";
+  }
+}
+
+// An arm whose own health runs out is torn off, its hit box disabled and its piece flung loose; a
+// blast's tear-off of two limbs never takes the same limb twice.
+TEST_F(RunnerGame, AShotArmIsTornOffAndLeavesItsHitBoxOff) {
+  Open({EnemyType::ZOMBIE_MAN_TRISHCAN});
+  auto* zombie = Next<ZombieRunner>();
+  ASSERT_NE(zombie, nullptr);
+  run_->Frames(30);
+  const Vec3 arm = zombie->FrontArmCollider->GetNode().Position();
+  zombie->GetHit(EnemyPart::RIGHT_ARM, zombie->_rightArmHP + 1, arm, {-1, 0, 0}, 1, DamageType::buttle);
+  EXPECT_FALSE(zombie->IsDeath());
+  EXPECT_EQ(TornLimbs(*zombie), 1);
+  EXPECT_FALSE(zombie->FrontArmCollider->Enabled());
+  EXPECT_TRUE(zombie->BackArmCollider->Enabled()) << "the other arm still takes hits";
+  EXPECT_EQ(zombie->Ragdoll->Find("Figure/Torso/ArmFront/ElFront"), nullptr)
+      << "the loose piece left the holder";
+  run_->Frames(60);
+  EXPECT_EQ(UntilGunnerHurt(60), true) << "one arm is enough to strike";
+  zombie->GetHit(EnemyPart::HEAD, 10000, zombie->Position(), {-1, 0, 0}, 1, DamageType::buttle);
 }
 
 }  // namespace
