@@ -29,7 +29,9 @@ namespace holdout::support {
 class KindsLevel : public ::testing::Test {
  protected:
   ~KindsLevel() override {
-    if (run_) EXPECT_EQ(Log::FaultCount(), 0) << (run_->Errors().empty() ? "" : run_->Errors()[0]);
+    if (run_) {
+      EXPECT_EQ(Log::FaultCount(), 0) << (run_->Errors().empty() ? "" : run_->Errors()[0]);
+    }
   }
 
   /// Boots into the level of these kinds and runs to its time line.

@@ -30,12 +30,39 @@ TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
     EnemyType type;
     bool walks;
   };
-  const std::vector<Kind> kinds = {
-      {EnemyType::RUNNER_MAN_ZOMBIE, true},   {EnemyType::RUNNER_WOMAN_ZOMBIE, true},
-      {EnemyType::ZOMBIE_MAN_RUNNER_B, true}, {EnemyType::ZOMBIE_WOMAN_RUNNER, true},
-      {EnemyType::IRRITABILITY_ZOMBIE, true}, {EnemyType::IRRITABILITY_ZOMBIE_LOW, true},
-      {EnemyType::ZOMBIE_NAZI_RAGER, true},   {EnemyType::ZOMBIE_LOW_NAZI_RAGER, true},
-      {EnemyType::ZOMBIE_MAN_TRISHCAN, true}, {EnemyType::STAND_ONLY_NROMAL_ZOMBIE, false}};
+  // The splitter and the bomber have tests of their own.
+  const std::vector<Kind> kinds = {{EnemyType::RUNNER_MAN_ZOMBIE, true},
+                                   {EnemyType::RUNNER_WOMAN_ZOMBIE, true},
+                                   {EnemyType::ZOMBIE_MAN_RUNNER_B, true},
+                                   {EnemyType::ZOMBIE_WOMAN_RUNNER, true},
+                                   {EnemyType::IRRITABILITY_ZOMBIE, true},
+                                   {EnemyType::IRRITABILITY_ZOMBIE_LOW, true},
+                                   {EnemyType::ZOMBIE_NAZI_RAGER, true},
+                                   {EnemyType::ZOMBIE_LOW_NAZI_RAGER, true},
+                                   {EnemyType::ZOMBIE_MAN_TRISHCAN, true},
+                                   {EnemyType::STAND_ONLY_NROMAL_ZOMBIE, false},
+                                   {EnemyType::CRAZY_MAN_ZOMBIE_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_MAN_SHIED, true},
+                                   {EnemyType::ZOMBIE_MAN_SHIED_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_MAN_CIRCLESHIED, true},
+                                   {EnemyType::ZOMBIE_MAN_CIRCLESHIED_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_MAN_BOARD, true},
+                                   {EnemyType::ZOMBIE_MAN_BOARD_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL2_SP, true},
+                                   {EnemyType::ZOMBIE_WOMAN_WAITRESS_BOSS, true},
+                                   {EnemyType::BLUEMAN_NORMAL, true},
+                                   {EnemyType::BLUEMAN_NORMAL_LEVEL2, true},
+                                   {EnemyType::DOG_ZOMBIE, true},
+                                   {EnemyType::DOG_ZOMBIE_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_WHITE_NORMAL, true},
+                                   {EnemyType::ZOMBIE_LOW_WHITE_NORMAL, true},
+                                   {EnemyType::ZOMBIE_NORMAL_MAN_JACK, true},
+                                   {EnemyType::ZOMBIE_NORMAL_MAN_JACK_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_RUNNER_MAN_JACK, true},
+                                   {EnemyType::ZOMBIE_MAN_TRISHCA_LEVEL2, true},
+                                   {EnemyType::ZOMBIE_MAN_TRISHCA_LEVEL2_SP, true},
+                                   {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL3, true}};
   std::vector<EnemyType> types;
   for (const Kind& kind : kinds) types.push_back(kind.type);
   Open(types);
@@ -47,7 +74,9 @@ TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
     Gunner()._hp = Gunner()._maxHP;
     const float startX = zombie->Position().x;
     EXPECT_EQ(UntilGunnerHurt(60), kind.walks) << "stopped at x " << zombie->Position().x;
-    if (!kind.walks) EXPECT_NEAR(zombie->Position().x, startX, 0.1f) << "a stander stays until shot";
+    if (!kind.walks) {
+      EXPECT_NEAR(zombie->Position().x, startX, 0.1f) << "a stander stays until shot";
+    }
     EXPECT_NEAR(zombie->Position().y, -6.3f, 0.3f) << "its feet on the road";
 
     const int deaths = Enemies().TotalDeathEnemyCount;
