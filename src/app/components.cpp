@@ -2,6 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
+#include "bosses/bosses_components.h"
 #include "data/data_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
   RegisterHudComponents();
   RegisterFlowComponents();
   RegisterZombiesComponents();
+  RegisterBossesComponents();
   RegisterPlayerComponents();
   RegisterEnemiesComponents();
 }
