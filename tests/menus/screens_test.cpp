@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "data/game_data_manager.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/fsm_state.h"
 #include "framework/global_manager.h"
 #include "menu_run.h"
@@ -18,6 +22,7 @@
 #include "menus/test_tool_menu.h"
 #include "menus/ui_manager.h"
 #include "menus/weapon_show_circle.h"
+#include "support/test_folder.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
 
@@ -244,6 +249,71 @@ TEST(ScreensTest, RandomPressesLeaveAWayOut) {
   GlobalManager::Instance()->ShopTest = false;
   EXPECT_EQ(Log::FaultCount(), 0);
   EXPECT_GT(levelsStarted, 0) << "the presses reached a level too";
+}
+
+// A new player's way: level 1 at once, its settlement, the shop with the guided start into level 2,
+// back to the shop; then the game quits from the title, and a new start finds the title with the
+// coins and the weapons as they were. The gunner cannot shoot yet, so the levels are won outright.
+TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
+  std::unique_ptr<support::MenuRun> holder = std::make_unique<support::MenuRun>("new_player");
+  support::MenuRun& run = *holder;
+  const auto winAndLeave = [&] {
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+    GameManager::GetInstance()->GameWin();
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+          const GameUIManager* hud = GameUIManager::Instance();
+          return hud && hud->View->SettlementBack && hud->View->SettlementBack->ActiveInHierarchy();
+        },
+        900));
+    run.Frames(30);
+    run.Tap(*GameUIManager::Instance()->View->SettlementBack);
+    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && UIManager::Instance(); }, 900));
+    run.Frames(5);
+  };
+  winAndLeave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 1);
+  UIManager* ui = UIManager::Instance();
+  EXPECT_EQ(ui->CurrIndex(), UIIndex::ShopMenu) << "back from a level, the shop";
+  NoviceGuidanceView& guide = *ui->NoviceGuidanceMenu->view;
+  ASSERT_TRUE(
+      run.RunUntil([&] { return Shown(guide.StartGameButton) || Shown(guide.LevelUpButton[0]); }, 120))
+      << "coins " << GameDataManager::Instance()->GetCoins() << " step "
+      << static_cast<int>(NoviceGuidanceManager::Instance()->GetCurrState());
+  if (Shown(guide.LevelUpButton[0])) {
+    const int before = GameDataManager::Instance()->GetCoins();
+    run.Tap(*guide.LevelUpButton[0]);
+    EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1) << "the guided upgrade";
+    EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 100);
+    ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.StartGameButton); }, 120));
+  }
+  EXPECT_EQ(guide.StartGameText->GetText(), "2");
+  run.Tap(*guide.StartGameButton);
+  winAndLeave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  const int coins = GameDataManager::Instance()->GetCoins();
+  EXPECT_GT(coins, 0);
+
+  ui = UIManager::Instance();
+  run.Key(Key::Escape);
+  EXPECT_EQ(ui->CurrIndex(), UIIndex::MainMenu);
+  run.Key(Key::Escape);
+  run.Tap(*ui->QuitConfirmMenu->view->ConfirmButton);
+  ASSERT_TRUE(run.GetEngine().QuitRequested());
+  const std::string saved = [] {
+    std::ifstream file(support::TestFolder("new_player") / "UserData.json");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  holder.reset();
+
+  std::unique_ptr<support::MenuRun> again;
+  Boot(again, "new_player_again", saved);
+  EXPECT_EQ(UIManager::Instance()->CurrIndex(), UIIndex::MainMenu);
+  EXPECT_TRUE(Shown(UIManager::Instance()->MainMenu.Get()));
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins(), coins);
+  EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(1));
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 }  // namespace
