@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/game_data_manager.h"
+#include "enemies/enemy_base.h"
 #include "flow/game_manager.h"
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
@@ -23,6 +24,7 @@
 #include "menus/ui_manager.h"
 #include "menus/weapon_show_circle.h"
 #include "support/test_folder.h"
+#include "ui/canvas.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
 
@@ -249,6 +251,36 @@ TEST(ScreensTest, RandomPressesLeaveAWayOut) {
   GlobalManager::Instance()->ShopTest = false;
   EXPECT_EQ(Log::FaultCount(), 0);
   EXPECT_GT(levelsStarted, 0) << "the presses reached a level too";
+}
+
+// Level 1 points at the zombie nearest the gunner once the first one is out: a ring on its head and
+// the hand on the line from the gun through it; the step ends with that zombie's death.
+TEST(ScreensTest, TheFirstLevelPointsAtTheNearestZombie) {
+  support::MenuRun run("first_level_guide");
+  ASSERT_TRUE(run.RunUntil(
+      [] {
+        const NoviceGuidanceManager* guide = NoviceGuidanceManager::GetInstance();
+        return guide && guide->GetCurrState() == NoviceGuidanceState::FAST_SHOOT;
+      },
+      1800));
+  GameUIManager& hud = *GameUIManager::Instance();
+  NoviceGuidance& overlay = *hud.View->NoviceGuidanceMenu;
+  run.Frames(20);
+  ASSERT_TRUE(overlay.targetZombie);
+  EXPECT_TRUE(Shown(overlay.view->TargetImageTransform));
+  EXPECT_TRUE(Shown(hud.View->FastTouchNG));
+  const std::optional<Vec2> head = Canvas::WorldToScreen(overlay.targetZombie->HeadPoint->Position());
+  ASSERT_TRUE(head);
+  EXPECT_NEAR(overlay.view->TargetImageTransform->Position().x, head->x, 1);
+  EXPECT_LT(overlay.view->TouchImage->Position().x, head->x)
+      << "the hand stands between the gun and the zombie";
+  run.Shot("16x9_guide_fast_shoot");
+  EnemyBase& zombie = *overlay.targetZombie;
+  zombie.GetHit(EnemyPart::HEAD, 1e6f, zombie.GetNode().Position(), {1, 0, 0}, 0, DamageType::buttle);
+  run.Frames(2);
+  EXPECT_EQ(NoviceGuidanceManager::Instance()->GetCurrState(), NoviceGuidanceState::DONT_NEED);
+  EXPECT_FALSE(Shown(hud.View->NoviceGuidanceMenuUIRoot));
+  EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 // A new player's way: level 1 at once, its settlement, the shop with the guided start into level 2,
