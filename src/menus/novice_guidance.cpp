@@ -252,15 +252,10 @@ void NoviceGuidance::HandTouchStart() {
   switch (currState) {
     case NoviceGuidanceState::BUY_GUN:
       if (!view->BugButton) break;
+      HideButtons();
       SetShown(view->MaskImage, true);
       SetShown(view->BugImage, true);
       SetShown(view->BugButton, true);
-      SetShown(view->LevelUpImage, false);
-      SetShown(view->LevelUpButton, false);
-      SetShown(view->StartGameImage, false);
-      SetShown(view->StartGameButton, false);
-      SetShown(view->ChangeRightButton, false);
-      SetShown(view->ChangeRightImage, false);
       SetButtonClick(view->BugButton.Get());
       break;
     case NoviceGuidanceState::LEVEL_UP:
