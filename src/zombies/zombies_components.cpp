@@ -4,6 +4,8 @@
 #include "scene/schema.h"
 #include "zombies/enemy_controller.h"
 #include "zombies/ragdoll.h"
+#include "zombies/zombie_charger.h"
+#include "zombies/zombie_crawler.h"
 #include "zombies/zombie_runner.h"
 
 namespace holdout {
@@ -13,6 +15,10 @@ void RegisterZombiesComponents() {
   ComponentTypes::Register<Ragdoll>("Ragdoll");
   ComponentTypes::Register<ZombieRunner>("ZombieRunner");
   ComponentTypes::Register<ZombieRunnerListener>("ZombieRunnerListener");
+  ComponentTypes::Register<ZombieCharger>("ZombieCharger");
+  ComponentTypes::Register<ZombieChargerListener>("ZombieChargerListener");
+  ComponentTypes::Register<ZombieCrawler>("ZombieCrawler");
+  ComponentTypes::Register<ZombieCrawlerListener>("ZombieCrawlerListener");
 }
 
 }  // namespace holdout
