@@ -4,6 +4,7 @@
 #include "scene/schema.h"
 #include "zombies/enemy_controller.h"
 #include "zombies/ragdoll.h"
+#include "zombies/zombie_boomer.h"
 #include "zombies/zombie_charger.h"
 #include "zombies/zombie_crawler.h"
 #include "zombies/zombie_runner.h"
@@ -15,6 +16,8 @@ void RegisterZombiesComponents() {
   ComponentTypes::Register<Ragdoll>("Ragdoll");
   ComponentTypes::Register<ZombieRunner>("ZombieRunner");
   ComponentTypes::Register<ZombieRunnerListener>("ZombieRunnerListener");
+  ComponentTypes::Register<ZombieBoomer>("ZombieBoomer");
+  ComponentTypes::Register<ZombieBoomerListener>("ZombieBoomerListener");
   ComponentTypes::Register<ZombieCharger>("ZombieCharger");
   ComponentTypes::Register<ZombieChargerListener>("ZombieChargerListener");
   ComponentTypes::Register<ZombieCrawler>("ZombieCrawler");
