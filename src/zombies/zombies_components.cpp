@@ -8,6 +8,7 @@
 #include "zombies/zombie_charger.h"
 #include "zombies/zombie_crawler.h"
 #include "zombies/zombie_runner.h"
+#include "zombies/zombie_solder.h"
 
 namespace holdout {
 
@@ -20,6 +21,8 @@ void RegisterZombiesComponents() {
   ComponentTypes::Register<ZombieBoomerListener>("ZombieBoomerListener");
   ComponentTypes::Register<ZombieCharger>("ZombieCharger");
   ComponentTypes::Register<ZombieChargerListener>("ZombieChargerListener");
+  ComponentTypes::Register<ZombieSolder>("ZombieSolder");
+  ComponentTypes::Register<ZombieSolderListener>("ZombieSolderListener");
   ComponentTypes::Register<ZombieCrawler>("ZombieCrawler");
   ComponentTypes::Register<ZombieCrawlerListener>("ZombieCrawlerListener");
 }
