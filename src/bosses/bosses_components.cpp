@@ -1,6 +1,7 @@
 #include "bosses/bosses_components.h"
 
 #include "bosses/throwen_arm_club.h"
+#include "bosses/throwen_bottle.h"
 #include "bosses/throwen_obj_manager.h"
 #include "scene/schema.h"
 
@@ -9,6 +10,7 @@ namespace holdout {
 void RegisterBossesComponents() {
   ComponentTypes::Register<ThrowenObjManager>("ThrowenObjManager");
   ComponentTypes::Register<ThrowenArmClub>("ThrowenArmClub");
+  ComponentTypes::Register<ThrowenBottle>("ThrowenBottle");
 }
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include "zombies/zombie_boomer.h"
 #include "zombies/zombie_charger.h"
 #include "zombies/zombie_crawler.h"
+#include "zombies/zombie_floater.h"
 #include "zombies/zombie_runner.h"
 #include "zombies/zombie_solder.h"
 
@@ -23,6 +24,8 @@ void RegisterZombiesComponents() {
   ComponentTypes::Register<ZombieChargerListener>("ZombieChargerListener");
   ComponentTypes::Register<ZombieSolder>("ZombieSolder");
   ComponentTypes::Register<ZombieSolderListener>("ZombieSolderListener");
+  ComponentTypes::Register<ZombieFloater>("ZombieFloater");
+  ComponentTypes::Register<ZombieFloaterListener>("ZombieFloaterListener");
   ComponentTypes::Register<ZombieCrawler>("ZombieCrawler");
   ComponentTypes::Register<ZombieCrawlerListener>("ZombieCrawlerListener");
 }
