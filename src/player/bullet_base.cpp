@@ -215,32 +215,43 @@ int BulletBase::EnemyCheckHit(Collider& collier, const RaycastHit& hit) {
   return part;
 }
 
-float BulletBase::PartDamage(int partCount, const EnemyBase& enemy) const {
-  if (partCount == 5) return enemy.HeadProduct ? damage : damage * headshotRate;
-  const UserLevelManager* assessment = UserLevelManager::Instance();
-  return damage * (assessment ? assessment->BodyDamageHighlyLevel() : 1.0f);
+float BulletBase::HitPower(float) const { return MaxPower; }
+
+DamageType BulletBase::HitKind(float flown) const {
+  return type == BulletType::Spas && flown <= range * 2 / 3 ? DamageType::physicsBullet : DamageType::buttle;
 }
 
-void BulletBase::SendDamage(Node& currName, int partCount, const RaycastHit& hit) {
-  EnemyBase* enemy = currName.GetComponent<EnemyBase>();
+float BulletBase::HeadDamage(const EnemyBase& enemy) const {
+  return enemy.HeadProduct ? damage : damage * headshotRate;
+}
+
+EnemyBase* BulletBase::DealDamage(Node& target, int partCount, const RaycastHit& hit) {
+  EnemyBase* enemy = target.GetComponent<EnemyBase>();
   if (!enemy) {
-    Qeth_Debug::LogError(currName.Name() + " get enemybase fault!");
-    return;
+    Qeth_Debug::LogError(target.Name() + " get enemybase fault!");
+    return nullptr;
+  }
+  ScoreManager* score = ScoreManager::Instance();
+  const EnemyPart part = PartOfNumber(partCount);
+  if (part == EnemyPart::UNDEFINED) {
+    Qeth_Debug::Log(enemy->GetNode().Name() + " undefine");
+    if (score) score->GetShoot(EnemyPart::UNDEFINED, -1);
+    return enemy;
   }
   const Vec3 position = GetNode().Position();
   const float flown = glm::distance(startPos, Vec2(position.x, position.y));
-  const DamageType kind =
-      type == BulletType::Spas && flown <= range * 2 / 3 ? DamageType::physicsBullet : DamageType::buttle;
-  ScoreManager* score = ScoreManager::Instance();
-  if (partCount < 1 || partCount > 8) {
-    Qeth_Debug::Log(enemy->GetNode().Name() + " undefine");
-    if (score) score->GetShoot(EnemyPart::UNDEFINED, -1);
-    return;
-  }
-  const EnemyPart part = PartOfNumber(partCount);
-  const int result = enemy->GetHit(part, PartDamage(partCount, *enemy), Vec3(hit.point, 0),
-                                   Vec3(hit.normal, 0), MaxPower, kind);
+  const UserLevelManager* assessment = UserLevelManager::Instance();
+  const float hurt = part == EnemyPart::HEAD
+                         ? HeadDamage(*enemy)
+                         : damage * (assessment ? assessment->BodyDamageHighlyLevel() : 1.0f);
+  const int result =
+      enemy->GetHit(part, hurt, Vec3(hit.point, 0), Vec3(hit.normal, 0), HitPower(flown), HitKind(flown));
   if (score) score->GetShoot(part, result);
+  return enemy;
+}
+
+void BulletBase::SendDamage(Node& currName, int partCount, const RaycastHit& hit) {
+  DealDamage(currName, partCount, hit);
 }
 
 void BulletBase::CarCheckHit(Collider& collier, const RaycastHit&) {

@@ -102,8 +102,14 @@ class BulletBase : public Component {
   RaycastHit CastTowards(Vec3 pos, uint32_t layerMask, bool includeTriggers = false) const;
   /// Ends the flight at the hit: destroyed at the end of the frame, its last position the contact point.
   void EndAt(Vec3& pos, const RaycastHit& hit);
-  /// The damage of a hit on a part: heads by the head-shot rate, the rest by the assessment's factor.
-  float PartDamage(int partCount, const EnemyBase& enemy) const;
+  /// Hurts the enemy of `target` on the numbered part and reports the outcome to the score sink. The
+  /// enemy, or null when `target` has none; an unknown part number hurts nothing.
+  EnemyBase* DealDamage(Node& target, int partCount, const RaycastHit& hit);
+  /// The push given with a hit after flying `flown` units, and the kind of the hit.
+  virtual float HitPower(float flown) const;
+  virtual DamageType HitKind(float flown) const;
+  /// A head's damage; by default the head-shot rate, unless the enemy's head does not take it.
+  virtual float HeadDamage(const EnemyBase& enemy) const;
 
   Ref<Node> back;
   Ref<Node> front;

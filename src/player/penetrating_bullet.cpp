@@ -87,33 +87,23 @@ int PenetratingBullet::EnemyCheckHit(Collider& collier, const RaycastHit& hit) {
 }
 
 void PenetratingBullet::SendDamage(Node& currName, int partCount, const RaycastHit& hit) {
-  EnemyBase* enemy = currName.GetComponent<EnemyBase>();
-  if (!enemy) {
-    Qeth_Debug::LogError(currName.Name() + " get enemybase fault!");
-    return;
-  }
-  const Vec3 position = GetNode().Position();
-  const float flown = glm::distance(startPos, Vec2(position.x, position.y));
-  const float power = PowerAt(flown);
-  const DamageType kind = KindAt(flown);
-  ScoreManager* score = ScoreManager::Instance();
+  EnemyBase* enemy = DealDamage(currName, partCount, hit);
+  if (!enemy) return;
   const Costs& cost = Cost();
-  if (partCount < 1 || partCount > 8) {
-    Qeth_Debug::Log(enemy->GetNode().Name() + " undefine");
-    if (score) score->GetShoot(EnemyPart::UNDEFINED, -1);
-    currPenetrate += cost.undefined;
-    return;
-  }
-  const EnemyPart part = PartOfNumber(partCount);
-  // A head takes the full head-shot rate whatever the enemy says of its head.
-  const float hurt = part == EnemyPart::HEAD ? damage * headshotRate : PartDamage(partCount, *enemy);
-  const int result = enemy->GetHit(part, hurt, Vec3(hit.point, 0), Vec3(hit.normal, 0), power, kind);
-  if (score) score->GetShoot(part, result);
-  if (part == EnemyPart::HEAD) {
-    penetrateEnemys.emplace_back(enemy);
-    currPenetrate += cost.head;
-  } else if (part != EnemyPart::ROPE && part != EnemyPart::BALLOON) {
-    currPenetrate += cost.body;
+  switch (PartOfNumber(partCount)) {
+    case EnemyPart::HEAD:
+      penetrateEnemys.emplace_back(enemy);
+      currPenetrate += cost.head;
+      break;
+    case EnemyPart::ROPE:
+    case EnemyPart::BALLOON:
+      break;
+    case EnemyPart::UNDEFINED:
+      currPenetrate += cost.undefined;
+      break;
+    default:
+      currPenetrate += cost.body;
+      break;
   }
 }
 
@@ -130,13 +120,13 @@ const PenetratingBullet::Costs& K98Bullet::Cost() const {
   return kCosts;
 }
 
-float K98Bullet::PowerAt(float flown) const {
+float K98Bullet::HitPower(float flown) const {
   if (MaxAttenuationDist <= StartAttenuationDist) return MaxPower;
   const float c = std::clamp(flown, StartAttenuationDist, MaxAttenuationDist);
   return MaxPower * (1 - 0.3f * (c - StartAttenuationDist) / (MaxAttenuationDist - StartAttenuationDist));
 }
 
-DamageType K98Bullet::KindAt(float flown) const {
+DamageType K98Bullet::HitKind(float flown) const {
   return type == BulletType::Spas && flown <= MaxAttenuationDist ? DamageType::physicsBullet
                                                                  : DamageType::buttle;
 }

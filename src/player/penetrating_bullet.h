@@ -27,9 +27,8 @@ class PenetratingBullet : public BulletBase {
   };
   virtual const Costs& Cost() const = 0;
   virtual int StartBudget() const = 0;
-  /// The push given with a hit, after flying `flown` units.
-  virtual float PowerAt(float flown) const = 0;
-  virtual DamageType KindAt(float flown) const = 0;
+  /// A head takes the full head-shot rate whatever the enemy says of its head.
+  float HeadDamage(const EnemyBase&) const override { return damage * headshotRate; }
 };
 
 /// The rifle bullet of the K98 and every shotgun pellet: three hit tests a frame, and a push that weakens
@@ -44,8 +43,8 @@ class K98Bullet final : public PenetratingBullet {
   void Update() override;
   const Costs& Cost() const override;
   int StartBudget() const override { return 14; }
-  float PowerAt(float flown) const override;
-  DamageType KindAt(float flown) const override;
+  float HitPower(float flown) const override;
+  DamageType HitKind(float flown) const override;
 };
 
 /// The Mauser pistol's bullet: it passes through heads only.
@@ -56,8 +55,7 @@ class MauserBullet final : public PenetratingBullet {
  protected:
   const Costs& Cost() const override;
   int StartBudget() const override { return 5; }
-  float PowerAt(float) const override { return MaxPower; }
-  DamageType KindAt(float) const override {
+  DamageType HitKind(float) const override {
     return type == BulletType::Spas ? DamageType::physicsBullet : DamageType::buttle;
   }
 };

@@ -341,9 +341,9 @@ bool Player::AimByInputMode(float& rat, Vec3& point) {
   return true;
 }
 
-float Player::UpFor(float rat) {
+float Player::UpFor(float rat, WeaponSpreadType kind) {
   const float t = (rat / 360 - 0.25f) * aimCompensateValue + aimAddValue;
-  switch (spreadType) {
+  switch (kind) {
     case WeaponSpreadType::UNSPREAD:
       return std::clamp(t, kMinUp, kMaxUp);
     case WeaponSpreadType::DEAT_TO_UP: {
@@ -376,7 +376,7 @@ Vec3 Player::SetAim(float rat, Vec3 mousePoint) {
     mousePoint = AlongAngle(prevRat);
   }
   prevRat = rat;
-  up = UpFor(rat);
+  up = UpFor(rat, spreadType);
 
   if (AimPointer) AimPointer->SetPosition(mousePoint);
   if (AimLine) {
@@ -411,13 +411,8 @@ void Player::ApplyFiringSwitch() {
 }
 
 void Player::SetAimLineAndUp() {
-  // A fresh spread draw for every spreading kind, as if the aim were made again.
-  const WeaponSpreadType kind =
-      spreadType == WeaponSpreadType::UNSPREAD ? spreadType : WeaponSpreadType::DEAT_TO_UP;
-  const WeaponSpreadType saved = spreadType;
-  spreadType = kind;
-  up = UpFor(prevRat);
-  spreadType = saved;
+  // A fresh spread draw for every spreading kind, as if the last aim were made again.
+  up = UpFor(prevRat, spreadType == WeaponSpreadType::UNSPREAD ? spreadType : WeaponSpreadType::DEAT_TO_UP);
   currAimUp = up;
   if (_animator) _animator->SetFloat(UpName, up);
 }

@@ -183,8 +183,8 @@ class Player final : public SurvivorBase {
  private:
   /// The input mode's aim for this frame; false when the rest of the frame's step is skipped.
   bool AimByInputMode(float& rat, Vec3& point);
-  /// "up" for an aim angle, with the spread of the weapon.
-  float UpFor(float rat);
+  /// "up" for an aim angle, with the spread of that kind.
+  float UpFor(float rat, WeaponSpreadType kind);
   void ApplyFiringSwitch();
   /// The point 1000 units from the pivot along an aim angle.
   Vec3 AlongAngle(float rat) const;

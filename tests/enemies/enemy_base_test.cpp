@@ -106,10 +106,31 @@ TEST_F(EnemyBaseTest, TheKillingHitNamesTheDeathAndLaterHitsAreRefused) {
     EXPECT_EQ(enemy->FinalBehitPart(), death);
     EXPECT_EQ(enemy->GetHit(part, 5000, {}, {1, 0, 0}, 1, DamageType::buttle), -1);
   }
+  // Without a skeleton the facing is the root's scale against its scale at set-up.
+  ModelEnemy* blasted = Make();
+  Node* centre = host_->GetEngine().CreateNode("WeightCenter", &blasted->GetNode());
+  blasted->WeightCenter = centre;
+  blasted->startScaleX = 1;
+  blasted->GetHit(EnemyPart::BODY, 5000, {3, 0, 0}, {}, 1, DamageType::boom);
+  EXPECT_EQ(blasted->FinalBehitPart(), EnemyHitType::BOOMRIGHT);
+
   ModelEnemy* riding = Make();
   riding->_isCarring = true;
   riding->GetHit(EnemyPart::BODY, 1, {}, {1, 0, 0}, 1, DamageType::physicsBullet);
   EXPECT_EQ(riding->_hitType, DamageType::buttle) << "a rider is not pushed";
+}
+
+TEST_F(EnemyBaseTest, ABossDeathKillsTheRestAtOnceAndLeavesItselfLater) {
+  ModelEnemy* boss = Make(-1, 0, true, static_cast<int>(EnemyType::BLURMAN_BOSS_LEVEL2));
+  ModelEnemy* other = Make();
+  boss->GetHit(EnemyPart::HEAD, 5000, {}, {}, 1, DamageType::buttle);
+  boss->SelfDeath();
+  EXPECT_TRUE(other->IsDeath());
+  Frames(60 * 2);
+  EXPECT_EQ(enemies_->EnemyCount(), 2) << "the rest are dead, not yet reported";
+  Frames(60 * 1 + 2);
+  EXPECT_EQ(enemies_->FindEnemyByID(boss->ID()), nullptr) << "the boss reports itself 3 s later";
+  EXPECT_EQ(enemies_->TotalDeathEnemyCount, 1);
 }
 
 TEST_F(EnemyBaseTest, AShotShieldLosesExactlyTheDamageAndFallsOffWhenBroken) {

@@ -369,7 +369,9 @@ Levels { SceneID: "2" Survivors { type: 0 } }
 
 constexpr const char* kStageWithoutMarkers = R"({"LevelVIew": {}, "children": {"Ground": {}}})";
 
+/// Starts another level as the settlement's buttons do, time running again.
 void Play(int level) {
+  Time::SetTimeScale(1);
   GameDataManager::Instance()->currChooseLevel = level;
   Game().ChangeScene(SceneIndex::LoadingScene);
 }
@@ -443,21 +445,37 @@ TEST(LevelRun, SlowMotionSparesAPauseAndEndsWithItsScene) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-// The shipped level 1 with its real walkers: each one shot down as it comes, the waves run out, and
-// the win counts all nine and reaches the settlement.
-TEST(LevelRun, LevelOneIsWonAgainstItsRealWalkers) {
+// The shipped levels with their real walkers: each one shot down as it comes, the waves and the
+// spawner run out, and the win counts as many deaths as the level says and reaches the settlement.
+TEST(LevelRun, ShippedLevelsAreWonAgainstTheirRealWalkers) {
   GameRun run(FreshFolder("run_real_user"));
   ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 3000));
-  ASSERT_TRUE(run.RunUntil(
-      [&] {
-        if (run.State() == StateID::S_Gaming && Enemies().EnemyCount() > 0) KillAll();
-        return run.State() == StateID::S_Settlement;
-      },
-      6000));
-  EXPECT_TRUE(Game().isWin);
-  const int total = GameDataManager::Instance()->CurrLevelData()->LevelTotalEnemyCount;
-  EXPECT_EQ(Enemies().LevelTotalEnemyCount, total);
-  EXPECT_EQ(Enemies().TotalDeathEnemyCount, total);
+  for (int level = 1; level <= 3; ++level) {
+    if (level > 1) Play(level);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+          if (run.State() == StateID::S_Gaming && Enemies().EnemyCount() > 0) KillAll();
+          return run.State() == StateID::S_Settlement;
+        },
+        8000))
+        << "level " << level;
+    EXPECT_TRUE(Game().isWin) << "level " << level;
+    const int total = GameDataManager::Instance()->CurrLevelData()->LevelTotalEnemyCount;
+    EXPECT_EQ(Enemies().LevelTotalEnemyCount, total) << "level " << level;
+    EXPECT_EQ(Enemies().TotalDeathEnemyCount, total) << "level " << level;
+  }
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// Nobody shoots: the walkers climb the pickup and strike the gunner down, and the lost level reaches
+// the settlement and reports its loss.
+TEST(LevelRun, LevelOneIsLostWhenNobodyShoots) {
+  GameRun run(FreshFolder("run_real_loss"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Settlement; }, 9000));
+  EXPECT_FALSE(Game().isWin);
+  EXPECT_TRUE(Game().userFaultBefore);
+  EXPECT_EQ(SurvivorMananger::Instance()->SurvivorsCount(), 0);
+  EXPECT_EQ(LastReport(run).levelState, 3);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

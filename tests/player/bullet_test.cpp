@@ -152,10 +152,10 @@ TEST_F(BulletRange, AWallAtTheWorldOriginStopsABullet) {
   wall->SetPosition({0.1f, 0, 0});  // a thin wall whose face the line y = 0 meets at the origin
   wall->AddComponent<BoxCollider>()->SetSize({0.2f, 4});
   CountingEnemy* behind = stage.Target({1, -2.1f});  // its body on the line, just behind the wall
-  BulletBase* bullet = Fire("Characters/Gunner/Bullet", {-3, 0});
+  const Ref<BulletBase> bullet(Fire("Characters/Gunner/Bullet", {-3, 0}));
   stage.Frames(5);
   EXPECT_TRUE(behind->parts.empty()) << "the bullet flew on through a contact at (0, 0)";
-  EXPECT_TRUE(bullet->hasEffect);
+  EXPECT_FALSE(bullet) << "a bullet that hit is gone";
 }
 
 TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
@@ -164,8 +164,8 @@ TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
   crate->SetPosition({-6, -6.5f, 0});
   crate->AddComponent<BoxCollider>()->SetSize({1, 1});
   const float hp = stage.gunner->HP();
-  auto* shot = static_cast<EnemyAk47Bullet*>(Fire("Characters/Gunner/Bullet", {0, -6.5f}, 3));
   // The enemy bullet is the plain one turned around.
+  BulletBase* shot = Fire("Characters/Gunner/Bullet", {0, -6.5f}, 3);
   Node& node = shot->GetNode();
   Destroy(shot);
   stage.Frames(1);

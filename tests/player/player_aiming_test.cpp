@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "animation/animator.h"
 #include "flow/hud/game_ui_manager.h"
 #include "flow/hud/scroll_circle.h"
 #include "flow/hud/ui_touch_bar.h"
@@ -93,6 +94,72 @@ std::string ModeName(const ::testing::TestParamInfo<ModeCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gunner, EveryInputMode, ::testing::ValuesIn(kModes), ModeName);
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// The gun's barrel follows the float "up" through the shoulder: level at 0.25, (up - 0.25) x 360
+// degrees from it, for every weapon model, so that a shot goes where the gunner aims.
+TEST(GunnerRig, EveryBarrelFollowsUpThroughTheShoulder) {
+  GunnerStage stage;
+  Animator& animator = *stage.gunner->_animator;
+  stage.gunner->SetEnabled(false);  // only the clips pose him
+  for (const float up : {0.01f, 0.25f, 0.49f}) {
+    for (int index = 0; index < 16; ++index) {
+      Node* model = stage.gunner->weapons[index].Get();
+      const Node* muzzle = model->Find("shootPoint");
+      const Node* ahead = model->Find("shootTargetPoint");
+      animator.SetFloat("up", up);
+      stage.Frames(1);
+      const Vec3 barrel = ahead->Position() - muzzle->Position();
+      EXPECT_NEAR(std::atan2(barrel.y, barrel.x) * kRadToDeg, (up - 0.25f) * 360, 2.0f)
+          << "model " << index << " at up " << up;
+      // The shoulder lies on the barrel's line.
+      const Vec3 toPivot = stage.Pivot() - muzzle->Position();
+      const float off = (barrel.x * toPivot.y - barrel.y * toPivot.x) / glm::length(barrel);
+      EXPECT_NEAR(off, 0, 0.08f) << "model " << index << " at up " << up;
+    }
+  }
+}
+
+TEST(GunnerAim, AFingerOnAButtonNeitherAimsNorFires) {
+  GunnerStage stage;
+  support::CountingEnemy* target = stage.Target({4, -9});
+  Node* reload = stage.hud->GetNode().FindDeep("BtnReload");
+  ASSERT_TRUE(reload);
+  stage.Press(reload->GetComponent<RectTransform>()->ScreenBounds().Center());
+  stage.Frames(60);
+  EXPECT_TRUE(target->parts.empty());
+  EXPECT_NEAR(stage.gunner->prevRat, 180, 1e-3f);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(GunnerAim, AnAimWithoutADirectionKeepsTheAimBefore) {
+  GunnerStage stage;
+  const Vec3 pivot = stage.Pivot();
+  stage.gunner->SetAim(Tools::Angle_360_2(pivot, pivot + Vec3(5, 5, 0)), pivot + Vec3(5, 5, 0));
+  const float before = stage.gunner->prevRat;
+  // Level with the shoulder on its left: the clamp puts the point on the shoulder itself.
+  const Vec3 left = pivot + Vec3(-5, 0, 0);
+  stage.gunner->SetAim(Tools::Angle_360_2(pivot, left), left);
+  EXPECT_FLOAT_EQ(stage.gunner->prevRat, before);
+  EXPECT_FALSE(std::isnan(stage.gunner->up));
+}
+
+TEST(GunnerAim, AWeaponIdOutsideTheTableTakesTheRecordsDefault) {
+  GunnerStage stage(99, InputType::TouchOnly, -3);
+  EXPECT_EQ(stage.gunner->weaponIndex, 0);
+  EXPECT_EQ(stage.gunner->secondWeaponIndex, 9);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
 
 }  // namespace
 }  // namespace holdout
