@@ -29,19 +29,7 @@ constexpr float kHitShake = 0.7f;
 constexpr float kCloudSeconds = 2;
 constexpr float kTrailSeconds = 2;
 constexpr int kSurvivorHitLayer = 21;
-// However far a throw goes, its path stays a few seconds of frames long.
-constexpr int kMostPoints = 60 * 30;
 }  // namespace
-
-std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n) {
-  std::vector<Vec3> points;
-  points.reserve(static_cast<size_t>(std::max(n, 0)));
-  for (int i = 0; i < n; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(n);
-    points.push_back(glm::mix(glm::mix(from, over, t), glm::mix(over, to, t), t));
-  }
-  return points;
-}
 
 void ThrowenBottle::Describe(Schema<ThrowenBottle>& schema) {
   schema.Field("SmoothPar", &ThrowenBottle::SmoothPar);
@@ -58,7 +46,7 @@ void ThrowenBottle::Start() {
   const float reach = glm::distance(Vec2(startPoint), Vec2(endPoint));
   const float lift = Random::Range(0.2f, 0.35f);
   highPoint = {endPoint.x + (startPoint.x - endPoint.x) * kApexBack, startPoint.y + reach * lift, 0};
-  pointCount = std::min(PathPointCount(glm::distance(startPoint, endPoint), kDensity), kMostPoints);
+  pointCount = PathPointCount(glm::distance(startPoint, endPoint), kDensity);
   movePoints = SampleCurve(startPoint, highPoint, endPoint, pointCount);
   index = 0;
 }

@@ -45,7 +45,4 @@ class ThrowenBottle final : public Component {
   bool ended_ = false;
 };
 
-/// A quadratic curve from `from` over `over` to `to`, sampled at i / n for i from 0 to n - 1.
-std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n);
-
 }  // namespace holdout

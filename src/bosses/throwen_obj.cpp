@@ -1,5 +1,8 @@
 #include "bosses/throwen_obj.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "bosses/throwen_obj_manager.h"
@@ -16,12 +19,25 @@ namespace holdout {
 
 namespace {
 constexpr float kFramesPerSecond = 60;
-}
+constexpr int kMostPoints = 60 * 30;
+}  // namespace
 
 int PathPointCount(float distance, float density) {
   const GlobalManager* global = GlobalManager::GetInstance();
   const float fps = global ? global->f_FPS : kFramesPerSecond;
-  return RoundToInt(distance * density * fps / kFramesPerSecond);
+  const float points = distance * density * fps / kFramesPerSecond;
+  if (!std::isfinite(points) || points <= 0) return 0;
+  return std::min(RoundToInt(points), kMostPoints);
+}
+
+std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n) {
+  std::vector<Vec3> points;
+  points.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    points.push_back(glm::mix(glm::mix(from, over, t), glm::mix(over, to, t), t));
+  }
+  return points;
 }
 
 void ThrowenObj::Describe(Schema<ThrowenObj>& schema) { schema.Field("SmoothPar", &ThrowenObj::SmoothPar); }

@@ -58,8 +58,11 @@ class ThrowenObj : public Component {
   bool ended_ = false;
 };
 
-/// How many points a path of `distance` gets at the measured frame rate, for a kind's density.
+/// How many points a path of `distance` gets at the measured frame rate, for a kind's density; however
+/// far the throw, a few seconds of frames at most.
 int PathPointCount(float distance, float density);
+/// A quadratic curve from `from` over `over` to `to`, sampled at i / n for i from 0 to n - 1.
+std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n);
 
 template <>
 struct EnumNames<ThrowenObjType> {

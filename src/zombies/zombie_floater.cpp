@@ -6,6 +6,7 @@
 
 #include "animation/animator.h"
 #include "bosses/throwen_bottle.h"
+#include "bosses/throwen_obj.h"
 #include "data/data_manager.h"
 #include "enemies/enemy_manager.h"
 #include "flow/camera_view.h"

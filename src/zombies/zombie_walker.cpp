@@ -143,10 +143,12 @@ void ZombieWalker::LandBugCheck() {
   if (isFlying) {
     const std::string_view clip = animator ? animator->CurrentClipName(0) : std::string_view();
     if (clip.find("Idle") != clip.npos || clip.find("idle") != clip.npos) {
+      Qeth_Debug::Log("Onland debug");
       isFlying = false;
       ResumeGait();
     }
   } else if (!GetBool(PatrolName) && !GetBool(RunName)) {
+    Qeth_Debug::Log("ying");
     ResumeGait();
   }
 }
@@ -247,7 +249,10 @@ void ZombieWalker::Walk(float speed, bool jumpWalls, bool face) {
     return;
   }
   if (isFlying) {
-    if (GetBool(RunName) || GetBool(PatrolName)) isFlying = false;
+    if (GetBool(RunName) || GetBool(PatrolName)) {
+      Qeth_Debug::Log("isFlying proof!" + GetNode().Name());
+      isFlying = false;
+    }
     return;
   }
   if (!_controller) return;
