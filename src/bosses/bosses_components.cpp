@@ -3,6 +3,7 @@
 #include "bosses/throwen_arm_club.h"
 #include "bosses/throwen_bomb.h"
 #include "bosses/throwen_bottle.h"
+#include "bosses/throwen_missile.h"
 #include "bosses/throwen_obj_manager.h"
 #include "bosses/throwen_stone.h"
 #include "scene/schema.h"
@@ -15,6 +16,7 @@ void RegisterBossesComponents() {
   ComponentTypes::Register<ThrowenBottle>("ThrowenBottle");
   ComponentTypes::Register<ThrowenStone>("ThrowenStone");
   ComponentTypes::Register<ThrowenBomb>("ThrowenBomb");
+  ComponentTypes::Register<ThrowenMissile>("ThrowenMissile");
 }
 
 }  // namespace holdout

@@ -8,6 +8,7 @@
 #include "bosses/throwen_obj_manager.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "graphics/particle_system.h"
 #include "physics/collider.h"
@@ -79,6 +80,11 @@ bool ThrowenObj::Paused() {
 
 void ThrowenObj::Spin(float degrees) {
   GetNode().SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)) * GetNode().Rotation());
+}
+
+void ThrowenObj::PlaySoundAt(std::string_view name, float volume, float pitch) const {
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    audio->Play(std::string(name), GetNode().Position(), volume, pitch, false, false);
 }
 
 void ThrowenObj::Leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "scene/component.h"
@@ -53,6 +54,7 @@ class ThrowenObj : public Component {
   void Spin(float degrees);
   /// Off the registry, with the replay's end record.
   void Leave();
+  void PlaySoundAt(std::string_view name, float volume, float pitch) const;
 
   /// Set by the first burst; a thrown object ends once, however many hits reach it in a frame.
   bool ended_ = false;

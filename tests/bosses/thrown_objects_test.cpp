@@ -2,10 +2,16 @@
 // stone's arc, the bomb's fall, shooting them down once, and the replay's end records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "bosses/throwen_arm_club.h"
 #include "bosses/throwen_bomb.h"
+#include "bosses/throwen_missile.h"
 #include "bosses/throwen_obj_manager.h"
 #include "bosses/throwen_stone.h"
 #include "framework/global_manager.h"
@@ -101,6 +107,40 @@ TEST_F(ThrownObjects, AReplaysEndRecordBurstsABombButNotAClub) {
   ASSERT_TRUE(club);
   EXPECT_TRUE(club->Enabled());
   EXPECT_NE(Registry().FindThrowenByID(club->ID), nullptr);
+}
+
+// Each of the four flights reaches the gunner's hit box from a launcher to his right and hurts him
+// once; the salvo kinds climb above the view first; an elegant missile leaves the register at launch.
+TEST_F(ThrownObjects, EveryMissileFlightReachesTheGunner) {
+  const ThrowenMissileType flights[] = {ThrowenMissileType::NormalSingle, ThrowenMissileType::Clustered,
+                                        ThrowenMissileType::Dispersed, ThrowenMissileType::Elegant};
+  for (ThrowenMissileType flight : flights) {
+    SCOPED_TRACE(static_cast<int>(flight));
+    const Vec3 from = HitBox() + Vec3(16, 3, 0);
+    // The launcher points the nose, the sprite's -x, at the target.
+    const Vec3 aim = HitBox() - from;
+    const Quat launch = glm::angleAxis(std::atan2(aim.y, aim.x) + glm::pi<float>(), Vec3(0, 0, 1));
+    Node* node = Resources::Load<Template>("Enemy/Throwen/Missile")->Instantiate(from, launch);
+    auto* missile = node->GetComponent<ThrowenMissile>();
+    missile->InitMissile(from, HitBox(), 2, flight, 1);
+    const int id = missile->ID;
+    const Ref<ThrowenMissile> flying = missile;
+    float highest = from.y;
+    const float full = Gunner()._hp;
+    const bool hurt = run_->RunUntil(
+        [&] {
+          if (flying) highest = std::max(highest, flying->GetNode().Position().y);
+          return Gunner()._hp < full;
+        },
+        60 * 8);
+    ASSERT_TRUE(hurt);
+    EXPECT_FLOAT_EQ(Gunner()._hp, full - 2);
+    if (flight == ThrowenMissileType::Clustered || flight == ThrowenMissileType::Dispersed)
+      EXPECT_GT(highest, from.y + 3) << "it climbs first";
+    run_->Frames(60);
+    EXPECT_FLOAT_EQ(Gunner()._hp, full - 2) << "once";
+    EXPECT_EQ(Registry().FindThrowenByID(id), nullptr);
+  }
 }
 
 }  // namespace
