@@ -47,8 +47,6 @@ class AnimatorEnemy : public EnemyBase {
   virtual void DieEnd() {}
   virtual void SetActive() {}
 
-  FSNSystem& FSM() { return fsm; }
-  Animator* GetAnimator() const { return animator.Get(); }
   bool InState(StateID id) const { return fsm.CurrentState() && fsm.CurrentState()->ID() == id; }
 
   Ref<Animator> animator;
