@@ -4,6 +4,7 @@
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/jump_fall_point.h"
+#include "world/oil_barrel.h"
 #include "world/prop_manager.h"
 #include "world/prop_pointer.h"
 #include "world/route_manager.h"
@@ -41,6 +42,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<SpwanPoint>("SpwanPoint");
   ComponentTypes::Register<PropManager>("PropManager");
   ComponentTypes::Register<PropPointer>("PropPointer");
+  ComponentTypes::Register<OilBarrel>("OilBarrel");
+  ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
 
   // The bare survivor stands in a template until a survivor kind of its own takes its place.
   ComponentTypes::Register<SurvivorBase>("SurvivorBase");

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+
+#include <glm/geometric.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/replay_manager.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_manager.h"
+#include "graphics/camera.h"
+#include "input/input.h"
+#include "scene/engine.h"
+#include "scene/node.h"
+#include "support/game_run.h"
+#include "support/test_folder.h"
+#include "world/oil_barrel.h"
+#include "world/prop_manager.h"
+
+namespace holdout {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshFolder() {
+  const fs::path folder = support::TestFolder(
+      std::string("props_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+/// The props' activation lines of the replay text, by prop number.
+std::vector<int> PropActivations() {
+  std::vector<int> ids;
+  const ReplayManager* replay = ReplayManager::GetInstance();
+  std::istringstream lines(replay ? replay->Record() : std::string());
+  for (std::string line; std::getline(lines, line);) {
+    const size_t first = line.find(',');
+    const size_t second = line.find(',', first + 1);
+    if (first == line.npos || second == line.npos) continue;
+    if (line.substr(first + 1, second - first - 1) == "6") ids.push_back(std::stoi(line.substr(second + 1)));
+  }
+  return ids;
+}
+
+/// Level 1 from a first launch, with its barrel on the road and the walkers coming.
+class PropsGameTest : public ::testing::Test {
+ protected:
+  PropsGameTest() : run_(FreshFolder()) {
+    EXPECT_TRUE(run_.RunUntil([this] { return (barrel_ = Registered()) != nullptr; }, 1200));
+  }
+  ~PropsGameTest() override { EXPECT_EQ(Log::FaultCount(), 0); }
+
+  OilBarrel* Registered() {
+    PropManager* props = PropManager::GetInstance();
+    OilBarrel* barrel = run_.GetEngine().FindComponent<OilBarrel>();
+    return props && barrel && props->FindPropByID(barrel->ID()) == barrel ? barrel : nullptr;
+  }
+  std::vector<EnemyBase*> EnemiesNear(Vec3 at, float range) {
+    EnemyManager* enemies = EnemyManager::GetInstance();
+    return enemies ? enemies->FindEnemys(at, range) : std::vector<EnemyBase*>{};
+  }
+  /// Waits until a living walker stands within the barrel's blast.
+  EnemyBase* WalkerInBlast() {
+    EnemyBase* found = nullptr;
+    EXPECT_TRUE(run_.RunUntil(
+        [&] {
+          for (EnemyBase* enemy : EnemiesNear(barrel_->GetNode().Position(), barrel_->_attRange * 0.8f))
+            if (!enemy->IsDeath()) found = enemy;
+          return found != nullptr;
+        },
+        3000));
+    return found;
+  }
+  Vec2 ScreenPoint(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
+  void Tap(Vec3 world) {
+    run_.GetInput().Push(InputEvent::Press(ScreenPoint(world)));
+    run_.Frames(2);
+    run_.GetInput().Push(InputEvent::Release(ScreenPoint(world)));
+    run_.Frames(2);
+  }
+
+  support::GameRun run_;
+  OilBarrel* barrel_ = nullptr;
+};
+
+// Four shots set the barrel off: the walker beside it is blown up, one activation is recorded under
+// the barrel's number, and further shots and blasts change nothing.
+TEST_F(PropsGameTest, FourShotsBlowTheBarrelAndItReportsOnce) {
+  ASSERT_NE(barrel_, nullptr);
+  EnemyBase* walker = WalkerInBlast();
+  ASSERT_NE(walker, nullptr);
+  std::vector<std::pair<EnemyBase*, float>> outside;
+  for (EnemyBase* enemy : EnemiesNear(barrel_->GetNode().Position(), 1000))
+    if (glm::distance(Vec2(enemy->Position()), Vec2(barrel_->GetNode().Position())) >
+        barrel_->_attRange + 0.5f)
+      outside.emplace_back(enemy, enemy->HP());
+  for (int shot = 0; shot < 3; ++shot) barrel_->GetHit(0, DamageType::buttle);
+  EXPECT_FALSE(barrel_->HasActive());
+  EXPECT_TRUE(PropActivations().empty());
+
+  barrel_->GetHit(0, DamageType::buttle);
+  EXPECT_TRUE(barrel_->HasActive());
+  EXPECT_TRUE(walker->IsDeath());
+  for (const auto& [enemy, hp] : outside) EXPECT_EQ(enemy->HP(), hp);
+  EXPECT_EQ(PropActivations(), std::vector<int>{barrel_->ID()});
+  EXPECT_EQ(PropManager::GetInstance()->FindPropByID(barrel_->ID()), nullptr);
+
+  for (int shot = 0; shot < 6; ++shot) barrel_->GetHit(0, DamageType::buttle);
+  barrel_->GetHit(0, DamageType::boom);
+  run_.Frames(30);
+  EXPECT_EQ(PropActivations().size(), 1u);
+}
+
+// A neighbour's blast takes one point from a barrel in range, which then goes up after three shots.
+TEST_F(PropsGameTest, ABlastTakesAPointFromTheBarrelBesideIt) {
+  ASSERT_NE(barrel_, nullptr);
+  PropManager* props = PropManager::GetInstance();
+  auto* second = dynamic_cast<OilBarrel*>(props->CreateProp(
+      PropType::OILBARREL, barrel_->GetNode().Position() + Vec3(1.5f, 0, 0), nullptr, false));
+  ASSERT_NE(second, nullptr);
+  run_.Frames(1);
+  barrel_->GetHit(0, DamageType::boom);
+  ASSERT_TRUE(barrel_->HasActive());
+  EXPECT_FLOAT_EQ(second->_currHp, 3);
+  for (int shot = 0; shot < 2; ++shot) second->GetHit(0, DamageType::buttle);
+  EXPECT_FALSE(second->HasActive());
+  second->GetHit(0, DamageType::buttle);
+  EXPECT_TRUE(second->HasActive());
+  EXPECT_EQ(PropActivations(), (std::vector<int>{barrel_->ID(), second->ID()}));
+}
+
+// One tap on the barrel sets it off; a press beside it that slides onto it does not, and with two
+// barrels under the finger only one takes the tap.
+TEST_F(PropsGameTest, OneTapSetsOffOneBarrel) {
+  ASSERT_NE(barrel_, nullptr);
+  const Vec3 centre = barrel_->GetNode().Position() + Vec3(0, 0.8f, 0);
+  run_.GetInput().Push(InputEvent::Press(ScreenPoint(centre + Vec3(3, 0, 0))));
+  run_.Frames(2);
+  run_.GetInput().Push(InputEvent::Move(ScreenPoint(centre)));
+  run_.Frames(2);
+  run_.GetInput().Push(InputEvent::Release(ScreenPoint(centre)));
+  run_.Frames(2);
+  EXPECT_FALSE(barrel_->HasActive());
+
+  auto* twin = dynamic_cast<OilBarrel*>(PropManager::GetInstance()->CreateProp(
+      PropType::OILBARREL, barrel_->GetNode().Position(), nullptr, false));
+  ASSERT_NE(twin, nullptr);
+  twin->triggerType = PropTriggerType::TAP;
+  run_.Frames(1);
+  Tap(centre);
+  EXPECT_NE(barrel_->HasActive(), twin->HasActive());
+}
+
+}  // namespace
+}  // namespace holdout
