@@ -4,6 +4,7 @@
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/jump_fall_point.h"
+#include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/prop_manager.h"
 #include "world/prop_pointer.h"
@@ -44,6 +45,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<PropPointer>("PropPointer");
   ComponentTypes::Register<OilBarrel>("OilBarrel");
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
+  ComponentTypes::Register<LandMine>("LandMine");
+  ComponentTypes::Register<ParachuteLandMine>("ParachuteLandMine");
 
   // The bare survivor stands in a template until a survivor kind of its own takes its place.
   ComponentTypes::Register<SurvivorBase>("SurvivorBase");

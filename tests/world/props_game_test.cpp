@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -13,10 +14,13 @@
 #include "enemies/enemy_manager.h"
 #include "graphics/camera.h"
 #include "input/input.h"
+#include "resources/resources.h"
+#include "resources/template.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "support/game_run.h"
 #include "support/test_folder.h"
+#include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/prop_manager.h"
 
@@ -34,6 +38,12 @@ fs::path FreshFolder() {
 }
 
 /// The props' activation lines of the replay text, by prop number.
+std::vector<int> PropActivations();
+/// How many times the prop with this number was recorded going off.
+int Activations(int id) {
+  const std::vector<int> all = PropActivations();
+  return static_cast<int>(std::count(all.begin(), all.end(), id));
+}
 std::vector<int> PropActivations() {
   std::vector<int> ids;
   const ReplayManager* replay = ReplayManager::GetInstance();
@@ -101,19 +111,19 @@ TEST_F(PropsGameTest, FourShotsBlowTheBarrelAndItReportsOnce) {
       outside.emplace_back(enemy, enemy->HP());
   for (int shot = 0; shot < 3; ++shot) barrel_->GetHit(0, DamageType::buttle);
   EXPECT_FALSE(barrel_->HasActive());
-  EXPECT_TRUE(PropActivations().empty());
+  EXPECT_EQ(Activations(barrel_->ID()), 0);
 
   barrel_->GetHit(0, DamageType::buttle);
   EXPECT_TRUE(barrel_->HasActive());
   EXPECT_TRUE(walker->IsDeath());
   for (const auto& [enemy, hp] : outside) EXPECT_EQ(enemy->HP(), hp);
-  EXPECT_EQ(PropActivations(), std::vector<int>{barrel_->ID()});
+  EXPECT_EQ(Activations(barrel_->ID()), 1);
   EXPECT_EQ(PropManager::GetInstance()->FindPropByID(barrel_->ID()), nullptr);
 
   for (int shot = 0; shot < 6; ++shot) barrel_->GetHit(0, DamageType::buttle);
   barrel_->GetHit(0, DamageType::boom);
   run_.Frames(30);
-  EXPECT_EQ(PropActivations().size(), 1u);
+  EXPECT_EQ(Activations(barrel_->ID()), 1);
 }
 
 // A neighbour's blast takes one point from a barrel in range, which then goes up after three shots.
@@ -131,7 +141,8 @@ TEST_F(PropsGameTest, ABlastTakesAPointFromTheBarrelBesideIt) {
   EXPECT_FALSE(second->HasActive());
   second->GetHit(0, DamageType::buttle);
   EXPECT_TRUE(second->HasActive());
-  EXPECT_EQ(PropActivations(), (std::vector<int>{barrel_->ID(), second->ID()}));
+  EXPECT_EQ(Activations(barrel_->ID()), 1);
+  EXPECT_EQ(Activations(second->ID()), 1);
 }
 
 // One tap on the barrel sets it off; a press beside it that slides onto it does not, and with two
@@ -154,6 +165,47 @@ TEST_F(PropsGameTest, OneTapSetsOffOneBarrel) {
   run_.Frames(1);
   Tap(centre);
   EXPECT_NE(barrel_->HasActive(), twin->HasActive());
+}
+
+// The first walker to step on the road's mine sets it off: it is hurt, one activation is recorded,
+// and the barrel out of the mine's reach keeps its points.
+TEST_F(PropsGameTest, AWalkerSetsOffTheMineOnce) {
+  auto* mine = run_.GetEngine().FindComponent<LandMine>();
+  ASSERT_NE(mine, nullptr);
+  const int id = mine->ID();
+  const Vec3 at = mine->GetNode().Position();
+  std::vector<Ref<EnemyBase>> near;
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        if (mine->HasActive()) return true;
+        near.clear();
+        for (EnemyBase* enemy : EnemiesNear(at, mine->_attRange * 0.8f)) near.emplace_back(enemy);
+        return false;
+      },
+      4000));
+  ASSERT_FALSE(near.empty());
+  for (const Ref<EnemyBase>& enemy : near)
+    if (enemy) EXPECT_TRUE(enemy->IsDeath());
+  EXPECT_FLOAT_EQ(barrel_->_currHp, 4);
+  run_.Frames(10);
+  EXPECT_EQ(Activations(id), 1);
+}
+
+// A wave's parachute mine sinks, lands and stays on the road, and a shot does nothing to it.
+TEST_F(PropsGameTest, AParachuteMineLandsAndStaysDown) {
+  const auto prefab = Resources::Load<Template>("Special/ParachuteLandMine");
+  Node* drop = prefab->Instantiate();
+  drop->SetPosition({-2, 2, 0});
+  auto* mine = drop->GetComponentInChildren<ParachuteLandMine>();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(run_.RunUntil([&] { return mine->hasLand; }, 600));
+  run_.Frames(120);
+  const float rested = mine->GetNode().Position().y;
+  EXPECT_NEAR(rested, -6.3f, 0.3f);
+  mine->GetHit(0, DamageType::buttle);
+  run_.Frames(120);
+  EXPECT_NEAR(mine->GetNode().Position().y, rested, 0.01f);
+  EXPECT_FALSE(mine->HasActive());
 }
 
 }  // namespace
