@@ -6,6 +6,7 @@
 #include "world/jump_fall_point.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
+#include "world/parachute.h"
 #include "world/prop_manager.h"
 #include "world/prop_pointer.h"
 #include "world/route_manager.h"
@@ -19,6 +20,7 @@
 #include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
 #include "world/survivor_pointer.h"
+#include "world/tombstone.h"
 
 namespace holdout {
 
@@ -46,6 +48,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<OilBarrel>("OilBarrel");
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
+  ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<Tombstone>("Tombstone");
   ComponentTypes::Register<ParachuteLandMine>("ParachuteLandMine");
 
   // The bare survivor stands in a template until a survivor kind of its own takes its place.

@@ -22,7 +22,9 @@
 #include "support/test_folder.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
+#include "world/parachute.h"
 #include "world/prop_manager.h"
+#include "world/tombstone.h"
 
 namespace holdout {
 namespace {
@@ -206,6 +208,39 @@ TEST_F(PropsGameTest, AParachuteMineLandsAndStaysDown) {
   run_.Frames(120);
   EXPECT_NEAR(mine->GetNode().Position().y, rested, 0.01f);
   EXPECT_FALSE(mine->HasActive());
+}
+
+// A parachute sinks from where it opens and, once landed, closes and goes; a tombstone's catch
+// point rises to the top, waits its arrival time there and then lets go.
+TEST_F(PropsGameTest, ParachutesSinkAndTombstonesRise) {
+  PropManager* props = PropManager::GetInstance();
+  auto* canopy = dynamic_cast<Parachute*>(props->CreateProp(PropType::Parachute, {10, 9, 0}, nullptr, false));
+  ASSERT_NE(canopy, nullptr);
+  run_.Frames(60);
+  EXPECT_NEAR(canopy->GetCatchPoint().y, 9 - 1.8f, 0.1f);
+  Ref<Parachute> gone(canopy);
+  canopy->Land();
+  canopy->Land();
+  run_.Frames(2);
+  EXPECT_TRUE(gone);
+  run_.Frames(320);
+  EXPECT_FALSE(gone);
+
+  auto* grave =
+      dynamic_cast<Tombstone*>(props->CreateProp(PropType::Tombstone, {15, -6.3f, 0}, nullptr, false));
+  ASSERT_NE(grave, nullptr);
+  grave->ArriveTime = 0.5f;
+  int frames = 0;
+  while (!grave->CheckArrive() && frames < 1200) {
+    run_.Frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(grave->GetCatchPoint().y, -6.3f, 1e-4f);
+  EXPECT_GT(frames, 4.2f / 1.2f * 60);
+  Ref<Tombstone> left(grave);
+  grave->Land();
+  run_.Frames(70);
+  EXPECT_FALSE(left);
 }
 
 }  // namespace
