@@ -1,6 +1,7 @@
 #include "world/world_components.h"
 
 #include "scene/schema.h"
+#include "world/acceleration_bands.h"
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/jump_fall_point.h"
@@ -49,6 +50,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<AccelerationBands>("AccelerationBands");
+  ComponentTypes::Register<AccelerationBandsListener>("AccelerationBandsListener");
   ComponentTypes::Register<Tombstone>("Tombstone");
   ComponentTypes::Register<ParachuteLandMine>("ParachuteLandMine");
 

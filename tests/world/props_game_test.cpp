@@ -13,6 +13,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
 #include "graphics/camera.h"
+#include "graphics/sprite_renderer.h"
 #include "input/input.h"
 #include "resources/resources.h"
 #include "resources/template.h"
@@ -20,6 +21,7 @@
 #include "scene/node.h"
 #include "support/game_run.h"
 #include "support/test_folder.h"
+#include "world/acceleration_bands.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
@@ -241,6 +243,44 @@ TEST_F(PropsGameTest, ParachutesSinkAndTombstonesRise) {
   grave->Land();
   run_.Frames(70);
   EXPECT_FALSE(left);
+}
+
+// A walker on the ice takes its slow rate; when the ice melts under it, it gets its own speed and
+// colours back. The painted band hurries the walkers that cross it.
+TEST_F(PropsGameTest, BandsChangeTheWalkersPaceUntilTheyExpire) {
+  AccelerationBands* ice = nullptr;
+  AccelerationBands* speed = nullptr;
+  for (Component* live : run_.GetEngine().LiveComponents())
+    if (auto* band = dynamic_cast<AccelerationBands*>(live)) (band->SpeedRate < 1 ? ice : speed) = band;
+  ASSERT_NE(ice, nullptr);
+  ASSERT_NE(speed, nullptr);
+  EnemyBase* hurried = nullptr;
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        for (EnemyBase* enemy : EnemiesNear(speed->GetNode().Position(), 2.5f))
+          if (enemy->_targetBandSpeedRate > 1) hurried = enemy;
+        return hurried != nullptr;
+      },
+      3000));
+  EXPECT_FLOAT_EQ(hurried->_targetBandSpeedRate, speed->SpeedRate);
+
+  EnemyBase* slowed = nullptr;
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        for (EnemyBase* enemy : EnemiesNear(ice->GetNode().Position(), 2.4f))
+          if (enemy->_targetBandSpeedRate < 1 && !enemy->IsDeath()) slowed = enemy;
+        return slowed != nullptr;
+      },
+      3000));
+  ASSERT_FALSE(slowed->_allACCStartColor.empty());
+  Ref<AccelerationBands> melting(ice);
+  ice->LimitTime = 0.01f;
+  run_.Frames(3);
+  EXPECT_FALSE(melting);
+  EXPECT_FLOAT_EQ(slowed->_targetBandSpeedRate, 1);
+  for (size_t i = 0; i < slowed->_allACCSpriteRenderers.size(); ++i)
+    if (slowed->_allACCSpriteRenderers[i])
+      EXPECT_EQ(slowed->_allACCSpriteRenderers[i]->GetColor(), slowed->_allACCStartColor[i]);
 }
 
 }  // namespace
