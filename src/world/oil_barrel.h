@@ -28,6 +28,7 @@ class OilBarrelCore : public PropBase {
   static void Describe(Schema<OilBarrelCore>& schema);
 
   /// A shot or a blast takes one point, a tap or fire five.
+  using PropBase::GetHit;
   void GetHit(int index, DamageType type) override;
 
   Ref<Node> OilbarrelSelf;

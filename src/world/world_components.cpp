@@ -14,6 +14,7 @@
 #include "world/route_point.h"
 #include "world/route_point_base.h"
 #include "world/route_point_manager.h"
+#include "world/simple_obs.h"
 #include "world/single_direct_route_manager.h"
 #include "world/spwan_point.h"
 #include "world/survivor_base.h"
@@ -50,6 +51,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<SimpleObs>("SimpleObs");
+  ComponentTypes::Register<ObsManager>("ObsManager");
   ComponentTypes::Register<AccelerationBands>("AccelerationBands");
   ComponentTypes::Register<AccelerationBandsListener>("AccelerationBandsListener");
   ComponentTypes::Register<Tombstone>("Tombstone");

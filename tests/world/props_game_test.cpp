@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "data/replay_manager.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
+#include "framework/tools.h"
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
 #include "input/input.h"
@@ -22,10 +24,12 @@
 #include "support/game_run.h"
 #include "support/test_folder.h"
 #include "world/acceleration_bands.h"
+#include "world/enemy_attack_point.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
 #include "world/prop_manager.h"
+#include "world/simple_obs.h"
 #include "world/tombstone.h"
 
 namespace holdout {
@@ -188,8 +192,9 @@ TEST_F(PropsGameTest, AWalkerSetsOffTheMineOnce) {
       },
       4000));
   ASSERT_FALSE(near.empty());
-  for (const Ref<EnemyBase>& enemy : near)
+  for (const Ref<EnemyBase>& enemy : near) {
     if (enemy) EXPECT_TRUE(enemy->IsDeath());
+  }
   EXPECT_FLOAT_EQ(barrel_->_currHp, 4);
   run_.Frames(10);
   EXPECT_EQ(Activations(id), 1);
@@ -281,6 +286,83 @@ TEST_F(PropsGameTest, BandsChangeTheWalkersPaceUntilTheyExpire) {
   for (size_t i = 0; i < slowed->_allACCSpriteRenderers.size(); ++i)
     if (slowed->_allACCSpriteRenderers[i])
       EXPECT_EQ(slowed->_allACCSpriteRenderers[i]->GetColor(), slowed->_allACCStartColor[i]);
+}
+
+/// The obstacle HP fractions recorded for a barricade, in order.
+std::vector<float> ObstacleRecords(int id) {
+  std::vector<float> fractions;
+  std::istringstream lines(ReplayManager::GetInstance()->Record());
+  const std::string tag = ",9," + std::to_string(id) + ",";
+  for (std::string line; std::getline(lines, line);)
+    if (const size_t at = line.find(tag); at != line.npos)
+      fractions.push_back(std::stof(line.substr(at + tag.size())));
+  return fractions;
+}
+
+// Blows through the crate wall's strike marker wear it down: its bar shrinks and turns at a quarter,
+// each blow is recorded, and the fourth breaks it once. A barrel wall that breaks blows up the
+// zombies around it. Shots and blasts do not hurt a barricade.
+TEST_F(PropsGameTest, BlowsBreakTheBarricadeOnce) {
+  auto* crates = run_.GetEngine().FindComponent<SimpleObs>();
+  ASSERT_NE(crates, nullptr);
+  EXPECT_EQ(ObsManager::GetInstance()->FindobsByID(crates->ObsID), crates);
+  crates->SetHP(100);
+  EnemyAttackPoint* strike = nullptr;
+  for (Component* live : run_.GetEngine().LiveComponents())
+    if (auto* point = dynamic_cast<EnemyAttackPoint*>(live); point && point->PropOwner.Get() == crates)
+      strike = point;
+  ASSERT_NE(strike, nullptr);
+
+  crates->GetHit(0, DamageType::buttle);
+  crates->GetHit(0, DamageType::boom);
+  EXPECT_FLOAT_EQ(crates->_currHp, 100);
+  const struct {
+    float fill;
+    bool healthy;
+    int step;
+  } expected[] = {{0.7f, true, 0}, {0.4f, true, 1}, {0.1f, false, 1}};
+  for (const auto& blow : expected) {
+    strike->GetHit(30);
+    EXPECT_NEAR(crates->Slider->LocalScale().x, blow.fill, 1e-5f);
+    EXPECT_EQ(crates->ColorSlider->GetColor(),
+              Tools::HexToColor(blow.healthy ? DataManager::HEALTH_HPBAR_COLOR
+                                             : DataManager::UNHEALTH_HPBAR_COLOR));
+    EXPECT_EQ(crates->step, blow.step);
+  }
+  const std::vector<float> records = ObstacleRecords(crates->ObsID);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_NEAR(records[0], 0.7f, 1e-4f);
+  EXPECT_NEAR(records[2], 0.1f, 1e-4f);
+
+  crates->GetHit(EnemyPart::BODY, 30, DamageType::buttle);
+  EXPECT_TRUE(crates->IsDeath());
+  EXPECT_FALSE(crates->Slider->Parent()->ActiveInHierarchy());
+  crates->GetHit(EnemyPart::BODY, 30, DamageType::buttle);
+  EXPECT_EQ(ObstacleRecords(crates->ObsID).size(), 4u);
+
+  const auto prefab = Resources::Load<Template>("Prop/Barricades/BarrelWall");
+  EnemyBase* walker = WalkerInBlast();
+  ASSERT_NE(walker, nullptr);
+  Node* wall = prefab->Instantiate();
+  wall->SetPosition(walker->Position());
+  auto* barrels = wall->GetComponentInChildren<SimpleObs>();
+  barrels->SetHP(10);
+  barrels->GetHit(EnemyPart::BODY, 30, DamageType::buttle);
+  EXPECT_TRUE(walker->IsDeath());
+}
+
+// A protected barricade keeps its share of health; a replayed fraction is applied as it stands.
+TEST_F(PropsGameTest, AProtectedBarricadeBarelyMoves) {
+  auto* crates = run_.GetEngine().FindComponent<SimpleObs>();
+  ASSERT_NE(crates, nullptr);
+  crates->SetHP(100);
+  crates->GetHit(EnemyPart::BODY, 50, DamageType::buttle);
+  crates->InvincibleProp();
+  crates->GetHit(EnemyPart::BODY, 30, DamageType::buttle);
+  EXPECT_NEAR(crates->Slider->LocalScale().x, 0.5f, 1e-4f);
+  crates->SetHpByReplay(0);
+  EXPECT_TRUE(crates->IsDeath());
+  EXPECT_FALSE(crates->Slider->Parent()->ActiveInHierarchy());
 }
 
 }  // namespace
