@@ -25,9 +25,9 @@ constexpr float kParachuteDamage = 800;
 constexpr float kParachuteShake = 1;
 constexpr float kRootLinger = 5;
 
-void HideRenderer(Node* node) {
+void ShowRenderer(Node* node, bool shown) {
   if (SpriteRenderer* sprite = node ? node->GetComponent<SpriteRenderer>() : nullptr)
-    sprite->SetEnabled(false);
+    sprite->SetEnabled(shown);
 }
 
 }  // namespace
@@ -47,15 +47,19 @@ void LandMineCore::SetUp(float damage) {
   _power = 10;
   _propDamage = 5;
   hasActive = false;
-  if (Node* light = Light.Get()) light->SetActive(false);
-  if (Node* light = BigLight.Get()) light->SetActive(false);
+  SetLights(false);
   StartRoutine(ShowLight());
 }
 
 Routine LandMineCore::ShowLight() {
   co_await Seconds(Random::Range(0.0f, 1.0f));
-  if (Node* light = Light.Get()) light->SetActive(true);
-  if (Node* light = BigLight.Get()) light->SetActive(true);
+  SetLights(true);
+}
+
+// The lights are switched by their renderers, so that the mine's parts stay the same while they blink.
+void LandMineCore::SetLights(bool shown) {
+  ShowRenderer(Light.Get(), shown);
+  ShowRenderer(BigLight.Get(), shown);
 }
 
 void LandMineCore::OnTriggerEnter(Collider& collision) {
@@ -67,9 +71,8 @@ void LandMineCore::Active() {
   if (Node* effect = Explosion.Get()) effect->SetActive(true);
   Node* root = GetNode().Parent() ? GetNode().Parent() : &GetNode();
   Destroy(root, kRootLinger);
-  HideRenderer(LandMineSelf.Get());
-  HideRenderer(Light.Get());
-  HideRenderer(BigLight.Get());
+  ShowRenderer(LandMineSelf.Get(), false);
+  SetLights(false);
   hasActive = true;
   if (PropManager* props = PropManager::Instance()) props->Del(this);
   PlayAt(AudioName::BigBoom, GetNode());

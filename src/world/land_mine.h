@@ -37,6 +37,7 @@ class LandMineCore : public PropBase {
 
  private:
   Routine ShowLight();
+  void SetLights(bool shown);
 };
 
 /// A mine dug into the road; the ice mine is its weaker kind.

@@ -175,11 +175,13 @@ TEST_F(PropsGameTest, OneTapSetsOffOneBarrel) {
   EXPECT_NE(barrel_->HasActive(), twin->HasActive());
 }
 
-// The first walker to step on the road's mine sets it off: it is hurt, one activation is recorded,
-// and the barrel out of the mine's reach keeps its points.
+// The first walker to step on a mine up the road sets it off: it is hurt, one activation is
+// recorded, and the barrel out of the mine's reach keeps its points.
 TEST_F(PropsGameTest, AWalkerSetsOffTheMineOnce) {
-  auto* mine = run_.GetEngine().FindComponent<LandMine>();
+  auto* mine = dynamic_cast<LandMine*>(
+      PropManager::GetInstance()->CreateProp(PropType::LANDMINE, {12, -6.3f, 0}, nullptr, false));
   ASSERT_NE(mine, nullptr);
+  run_.Frames(1);
   const int id = mine->ID();
   const Vec3 at = mine->GetNode().Position();
   std::vector<Ref<EnemyBase>> near;
