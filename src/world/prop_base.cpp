@@ -4,6 +4,7 @@
 #include <string>
 
 #include "enemies/enemy_base.h"
+#include "enemies/zombie_controller.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/audio_name.h"
 #include "framework/global_manager.h"
@@ -16,6 +17,7 @@
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "scene/time.h"
+#include "world/prop_blast.h"
 #include "world/prop_manager.h"
 
 namespace holdout {
@@ -135,6 +137,14 @@ bool PropBase::FirstHitOn(EnemyBase* enemy) {
     if (hit.Get() == enemy) return false;
   _hitedEnemys.emplace_back(enemy);
   return true;
+}
+
+void PropBase::Crush(Collider& part, Vec3 at, float power) {
+  const auto* link = part.GetNode().GetComponent<ZombieController>();
+  EnemyBase* enemy = link ? link->owner.Get() : nullptr;
+  if (!enemy || !FirstHitOn(enemy)) return;
+  PlayAt(AudioName::TitanAtt, GetNode());
+  enemy->GetHit(EnemyPart::BODY, _damage * LevelHPRate(), at, Vec3(0, 0, 0), power, DamageType::boom);
 }
 
 }  // namespace holdout

@@ -94,6 +94,8 @@ class PropBase : public ObjectBase {
   Collider* OwnCollider() const;
   /// Appends the enemy unless this prop has already hurt it; false when it has.
   bool FirstHitOn(EnemyBase* enemy);
+  /// A hazard landing on a zombie's part: the zombie behind it is hurt once by this prop.
+  void Crush(Collider& part, Vec3 at, float power);
 };
 
 }  // namespace holdout

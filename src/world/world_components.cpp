@@ -4,6 +4,7 @@
 #include "world/acceleration_bands.h"
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
+#include "world/fall_hazards.h"
 #include "world/jump_fall_point.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
@@ -51,6 +52,12 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<FallRock>("FallRock");
+  ComponentTypes::Register<FallSign>("FallSign");
+  ComponentTypes::Register<FallRockTriggerListener>("FallRockTriggerListener");
+  ComponentTypes::Register<FallRockColliderListener>("FallRockColliderListener");
+  ComponentTypes::Register<FallSignTriggerListener>("FallSignTriggerListener");
+  ComponentTypes::Register<FallSignColliderListener>("FallSignColliderListener");
   ComponentTypes::Register<SimpleObs>("SimpleObs");
   ComponentTypes::Register<ObsManager>("ObsManager");
   ComponentTypes::Register<AccelerationBands>("AccelerationBands");

@@ -25,6 +25,7 @@
 #include "support/test_folder.h"
 #include "world/acceleration_bands.h"
 #include "world/enemy_attack_point.h"
+#include "world/fall_hazards.h"
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
@@ -365,6 +366,54 @@ TEST_F(PropsGameTest, AProtectedBarricadeBarelyMoves) {
   crates->SetHpByReplay(0);
   EXPECT_TRUE(crates->IsDeath());
   EXPECT_FALSE(crates->Slider->Parent()->ActiveInHierarchy());
+}
+
+// A rock that answers taps ignores a shot; let go by a tap, it rolls off its scaffold and crushes the
+// walker it meets, once, and no registry search finds it any more.
+TEST_F(PropsGameTest, ATappedRockRollsIntoAWalker) {
+  auto* rock = run_.GetEngine().FindComponent<FallRock>();
+  ASSERT_NE(rock, nullptr);
+  rock->GetHit(0, DamageType::buttle);
+  EXPECT_FALSE(rock->HasActive());
+  EnemyBase* walker = nullptr;
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        for (EnemyBase* enemy : EnemiesNear(rock->GetNode().Position() + Vec3(4, 0, 0), 1.5f)) walker = enemy;
+        return walker != nullptr;
+      },
+      3000));
+  Tap(rock->GetNode().Position() + Vec3(0, 5.9f, 0));
+  ASSERT_TRUE(rock->HasActive());
+  EXPECT_EQ(PropManager::GetInstance()->FindPropByID(rock->ID()), nullptr);
+  for (PropBase* near : PropManager::GetInstance()->FindProps(rock->GetNode().Position(), 50, nullptr))
+    EXPECT_NE(near, rock);
+  ASSERT_TRUE(run_.RunUntil([&] { return walker->IsDeath(); }, 400));
+  EXPECT_EQ(rock->_hitedEnemys.size(), 1u);
+  EXPECT_EQ(Activations(rock->ID()), 1);
+}
+
+// Three shots of any kind break the sign; its pieces fall on the walker under it and hurt it once
+// between them.
+TEST_F(PropsGameTest, ThreeShotsDropTheSignOnAWalker) {
+  auto* sign = run_.GetEngine().FindComponent<FallSign>();
+  ASSERT_NE(sign, nullptr);
+  EnemyBase* walker = nullptr;
+  const Vec3 under = sign->GetNode().Position() + Vec3(1.1f, 0, 0);
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        for (EnemyBase* enemy : EnemiesNear(under + Vec3(1.0f, 0, 0), 0.4f)) walker = enemy;
+        return walker != nullptr;
+      },
+      3000));
+  sign->GetHit(0, DamageType::buttle);
+  sign->GetHit(0, DamageType::boom);
+  EXPECT_EQ(Activations(sign->ID()), 0);
+  sign->GetHit(0, DamageType::buttle);
+  EXPECT_EQ(Activations(sign->ID()), 1);
+  ASSERT_TRUE(run_.RunUntil([&] { return !sign->_hitedEnemys.empty(); }, 120));
+  run_.Frames(120);
+  EXPECT_EQ(sign->_hitedEnemys.size(), 1u);
+  EXPECT_LT(walker->HP(), 30);
 }
 
 }  // namespace
