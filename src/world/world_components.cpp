@@ -24,6 +24,7 @@
 #include "world/survivor_mananger.h"
 #include "world/survivor_pointer.h"
 #include "world/tombstone.h"
+#include "world/wrecking_ball_swings.h"
 
 namespace holdout {
 
@@ -52,6 +53,10 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<WreckingBallSwings>("WreckingBallSwings");
+  ComponentTypes::Register<WreckingBallSwingsListener>("WreckingBallSwingsListener");
+  ComponentTypes::Register<BallTriggerListener>("BallTriggerListener");
+  ComponentTypes::Register<BallColliderListener>("BallColliderListener");
   ComponentTypes::Register<FallRock>("FallRock");
   ComponentTypes::Register<FallSign>("FallSign");
   ComponentTypes::Register<FallRockTriggerListener>("FallRockTriggerListener");

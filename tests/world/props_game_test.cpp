@@ -17,6 +17,7 @@
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
 #include "input/input.h"
+#include "physics/rigidbody.h"
 #include "resources/resources.h"
 #include "resources/template.h"
 #include "scene/engine.h"
@@ -32,6 +33,7 @@
 #include "world/prop_manager.h"
 #include "world/simple_obs.h"
 #include "world/tombstone.h"
+#include "world/wrecking_ball_swings.h"
 
 namespace holdout {
 namespace {
@@ -414,6 +416,38 @@ TEST_F(PropsGameTest, ThreeShotsDropTheSignOnAWalker) {
   run_.Frames(120);
   EXPECT_EQ(sign->_hitedEnemys.size(), 1u);
   EXPECT_LT(walker->HP(), 30);
+}
+
+// The swinging ball crushes the walker that passes under it. Blasts do not let it go; one shot does,
+// and the free ball flies off with the swing's speed. Switched off it is darkened and back on it has
+// its own colours again, also after being switched off twice.
+TEST_F(PropsGameTest, TheWreckingBallCrushesAndAShotLetsItGo) {
+  auto* ball = run_.GetEngine().FindComponent<WreckingBallSwings>();
+  ASSERT_NE(ball, nullptr);
+  ASSERT_TRUE(run_.RunUntil([&] { return !ball->_hitedEnemys.empty(); }, 4000));
+  EXPECT_TRUE(ball->_hitedEnemys.front()->IsDeath());
+
+  std::vector<SpriteRenderer*> sprites;
+  ball->GetNode().GetComponentsInChildren(sprites);
+  ASSERT_FALSE(sprites.empty());
+  const Color before = sprites.front()->GetColor();
+  ball->UnenableProp();
+  ball->UnenableProp();
+  EXPECT_FLOAT_EQ(sprites.front()->GetColor().g, before.g * 0.5f);
+  ball->EnableProp();
+  EXPECT_EQ(sprites.front()->GetColor(), before);
+
+  ball->GetHit(0, DamageType::boom);
+  ball->GetHit(0, DamageType::Burn);
+  run_.Frames(200);
+  EXPECT_FALSE(ball->HasActive());
+  ball->GetHit(0, DamageType::buttle);
+  ball->Active();
+  ASSERT_TRUE(run_.RunUntil([&] { return ball->HasActive(); }, 400));
+  EXPECT_TRUE(ball->copyBall->ActiveInHierarchy());
+  EXPECT_FALSE(ball->Ball->ActiveInHierarchy());
+  EXPECT_GT(glm::length(ball->copyBall->GetComponent<Rigidbody>()->Velocity()), 1);
+  EXPECT_EQ(Activations(ball->ID()), 1);
 }
 
 }  // namespace
