@@ -23,6 +23,7 @@
 #include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
 #include "world/survivor_pointer.h"
+#include "world/timed_props.h"
 #include "world/tombstone.h"
 #include "world/wrecking_ball_swings.h"
 
@@ -53,6 +54,11 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<Rope>("Rope");
+  ComponentTypes::Register<Dynamite>("Dynamite");
+  ComponentTypes::Register<DynamiteListener>("DynamiteListener");
+  ComponentTypes::Register<Cask>("Cask");
+  ComponentTypes::Register<Plank>("Plank");
   ComponentTypes::Register<WreckingBallSwings>("WreckingBallSwings");
   ComponentTypes::Register<WreckingBallSwingsListener>("WreckingBallSwingsListener");
   ComponentTypes::Register<BallTriggerListener>("BallTriggerListener");

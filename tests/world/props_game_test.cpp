@@ -32,6 +32,7 @@
 #include "world/parachute.h"
 #include "world/prop_manager.h"
 #include "world/simple_obs.h"
+#include "world/timed_props.h"
 #include "world/tombstone.h"
 #include "world/wrecking_ball_swings.h"
 
@@ -448,6 +449,50 @@ TEST_F(PropsGameTest, TheWreckingBallCrushesAndAShotLetsItGo) {
   EXPECT_FALSE(ball->Ball->ActiveInHierarchy());
   EXPECT_GT(glm::length(ball->copyBall->GetComponent<Rigidbody>()->Velocity()), 1);
   EXPECT_EQ(Activations(ball->ID()), 1);
+}
+
+// A shot on the second rope cuts both and drops the casks on the walker below their landing point;
+// a later shot, or a rope name without a number, drops nothing more.
+TEST_F(PropsGameTest, AShotRopeDropsTheCasks) {
+  auto* cask = run_.GetEngine().FindComponent<Cask>();
+  ASSERT_NE(cask, nullptr);
+  Node* rope = cask->Ropes[1].Get();
+  ASSERT_EQ(rope->Name(), "1Rope");
+  EXPECT_EQ(Rope::NumberOf("Rope"), std::nullopt);
+  EXPECT_EQ(Rope::NumberOf("x2Rope"), std::nullopt);
+  EnemyBase* walker = nullptr;
+  ASSERT_TRUE(run_.RunUntil(
+      [&] {
+        for (EnemyBase* enemy : EnemiesNear(cask->FlowPoint->Position(), 0.8f)) walker = enemy;
+        return walker != nullptr;
+      },
+      3000));
+  const std::optional<int> number = Rope::NumberOf(rope->Name());
+  ASSERT_EQ(number, 1);
+  rope->GetComponent<Rope>()->Owner->GetHit(*number, DamageType::buttle);
+  EXPECT_FALSE(cask->Ropes[0]->ActiveSelf());
+  EXPECT_FALSE(rope->ActiveSelf());
+  ASSERT_TRUE(run_.RunUntil([&] { return !cask->Barrels->ActiveSelf(); }, 300));
+  EXPECT_TRUE(walker->IsDeath());
+  cask->GetHit(7, DamageType::buttle);
+  EXPECT_EQ(Activations(cask->ID()), 1);
+}
+
+// A charge laid against a plank blows it apart a few seconds after it wakes, throwing wood about.
+TEST_F(PropsGameTest, AChargeBlowsThePlankApart) {
+  PropManager* props = PropManager::GetInstance();
+  auto* plank = dynamic_cast<Plank*>(props->CreateProp(PropType::PLANK, {20, -6.3f, 0}, nullptr, false));
+  auto* charge =
+      dynamic_cast<Dynamite*>(props->CreateProp(PropType::Dynamite, {19.5f, -6.3f, 0}, nullptr, false));
+  ASSERT_TRUE(plank && charge);
+  charge->PropActOn = Ref<PropBase>(plank);
+  run_.Frames(150);
+  EXPECT_FALSE(plank->HasActive());
+  ASSERT_TRUE(run_.RunUntil([&] { return plank->HasActive(); }, 200));
+  EXPECT_EQ(Activations(charge->ID()), 1);
+  EXPECT_EQ(Activations(plank->ID()), 1);
+  plank->Active();
+  EXPECT_EQ(Activations(plank->ID()), 1);
 }
 
 }  // namespace
