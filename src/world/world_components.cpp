@@ -9,6 +9,7 @@
 #include "world/land_mine.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
+#include "world/police_wagon_arriving.h"
 #include "world/prop_manager.h"
 #include "world/prop_pointer.h"
 #include "world/route_manager.h"
@@ -54,6 +55,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<PoliceWagonArriving>("PoliceWagonArriving");
+  ComponentTypes::Register<PoliceWagonArrivingListener>("PoliceWagonArrivingListener");
   ComponentTypes::Register<Rope>("Rope");
   ComponentTypes::Register<Dynamite>("Dynamite");
   ComponentTypes::Register<DynamiteListener>("DynamiteListener");

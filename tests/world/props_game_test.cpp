@@ -423,7 +423,10 @@ TEST_F(PropsGameTest, ThreeShotsDropTheSignOnAWalker) {
 // and the free ball flies off with the swing's speed. Switched off it is darkened and back on it has
 // its own colours again, also after being switched off twice.
 TEST_F(PropsGameTest, TheWreckingBallCrushesAndAShotLetsItGo) {
-  auto* ball = run_.GetEngine().FindComponent<WreckingBallSwings>();
+  const auto prefab = Resources::Load<Template>("Prop/Ball");
+  Node* crane = prefab->Instantiate(&PropManager::GetInstance()->GetNode());
+  crane->SetPosition({0.5f, 0, 0});
+  auto* ball = crane->GetComponent<WreckingBallSwings>();
   ASSERT_NE(ball, nullptr);
   ASSERT_TRUE(run_.RunUntil([&] { return !ball->_hitedEnemys.empty(); }, 4000));
   EXPECT_TRUE(ball->_hitedEnemys.front()->IsDeath());
