@@ -7,6 +7,7 @@
 #include "world/fall_hazards.h"
 #include "world/jump_fall_point.h"
 #include "world/land_mine.h"
+#include "world/moving_crane_platform.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
 #include "world/police_wagon_arriving.h"
@@ -55,6 +56,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<MovingCranePlatform>("MovingCranePlatform");
+  ComponentTypes::Register<MovingCranePlatformListener>("MovingCranePlatformListener");
   ComponentTypes::Register<PoliceWagonArriving>("PoliceWagonArriving");
   ComponentTypes::Register<PoliceWagonArrivingListener>("PoliceWagonArrivingListener");
   ComponentTypes::Register<Rope>("Rope");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/animator.h"
 #include "data/data_manager.h"
 #include "data/replay_manager.h"
 #include "enemies/enemy_base.h"
@@ -26,11 +27,15 @@
 #include "support/test_folder.h"
 #include "world/acceleration_bands.h"
 #include "world/enemy_attack_point.h"
+#include "world/enemy_start_point.h"
 #include "world/fall_hazards.h"
 #include "world/land_mine.h"
+#include "world/moving_crane_platform.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
+#include "world/police_wagon_arriving.h"
 #include "world/prop_manager.h"
+#include "world/route_point_manager.h"
 #include "world/simple_obs.h"
 #include "world/timed_props.h"
 #include "world/tombstone.h"
@@ -496,6 +501,42 @@ TEST_F(PropsGameTest, AChargeBlowsThePlankApart) {
   EXPECT_EQ(Activations(plank->ID()), 1);
   plank->Active();
   EXPECT_EQ(Activations(plank->ID()), 1);
+}
+
+// A wagon set down for route 5 on start layer 3 is drawn 100 below its template orders among the
+// zombies, lends its back door to route 5 as a start marker, and opens its doors once it has braked.
+TEST_F(PropsGameTest, ThePoliceWagonDrivesInAndOpensItsDoors) {
+  Node* wagon = Resources::Load<Template>("Special/PoliceWagon")->Instantiate();
+  auto* arriving = wagon->GetComponent<PoliceWagonArriving>();
+  ASSERT_NE(arriving, nullptr);
+  EXPECT_FALSE(arriving->Anima->GetNode().ActiveSelf());
+  const int hullOrder = arriving->Renderers.front()->SortingOrder();
+  arriving->Init(5, 3);
+  EXPECT_EQ(arriving->Renderers.front()->SortingOrder(), hullOrder - 100);
+  EXPECT_EQ(arriving->Renderers.front()->SortingLayerName(), "Unit");
+  EXPECT_EQ(RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyStartPoint, 5),
+            &arriving->StartPoint->GetNode());
+  EXPECT_FALSE(arriving->startProduct);
+  ASSERT_TRUE(run_.RunUntil([&] { return arriving->startProduct; }, 200));
+}
+
+// The crane's cage takes five riders a trip, comes to its pick-up point when called, and at its
+// station lets them off and takes five more.
+TEST_F(PropsGameTest, TheCraneCarriesFiveARide) {
+  Node* crane = Resources::Load<Template>("Special/CranePlatform")->Instantiate();
+  crane->SetPosition({14, -6.3f, 0});
+  auto* car = crane->GetComponent<MovingCranePlatform>();
+  run_.Frames(1);
+  EXPECT_NE(RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyStartPoint, 1), nullptr);
+  car->CallTexi();
+  ASSERT_TRUE(run_.RunUntil([&] { return car->CanCatched; }, 300));
+  const Vec2 seat = car->GetRandomCatchPos();
+  EXPECT_NEAR(seat.y, car->Platform->Position().y, 1e-4f);
+  EXPECT_LE(std::abs(seat.x - car->Platform->Position().x), 0.8f + 1e-4f);
+  for (int rider = 0; rider < 5; ++rider) EXPECT_TRUE(car->Catch(nullptr));
+  EXPECT_FALSE(car->Catch(nullptr));
+  ASSERT_TRUE(run_.RunUntil([&] { return car->Arrived; }, 900));
+  EXPECT_TRUE(car->Catch(nullptr));
 }
 
 }  // namespace
