@@ -2,6 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
+#include "bosses/bosses_components.h"
 #include "data/data_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -20,6 +21,7 @@
 #include "graphics/sorting_layer.h"
 #include "menus/menu_components.h"
 #include "physics/physics.h"
+#include "player/player_components.h"
 #include "scene/schema.h"
 #include "ui/ui_components.h"
 #include "world/world_components.h"
@@ -53,6 +55,8 @@ void RegisterComponents() {
   RegisterHudComponents();
   RegisterFlowComponents();
   RegisterZombiesComponents();
+  RegisterBossesComponents();
+  RegisterPlayerComponents();
   RegisterEnemiesComponents();
 }
 

@@ -79,6 +79,12 @@ void EnemyBase::Describe(Schema<EnemyBase>& schema) {
 
 Vec3 EnemyBase::Position() const { return GetNode().Position(); }
 
+float EnemyBase::LevelHPRate() {
+  const GameDataManager* store = GameDataManager::GetInstance();
+  const LevelData* level = store ? store->GetLevelData(-1) : nullptr;
+  return level ? level->LevelHPRate : 1;
+}
+
 float EnemyBase::GravityScale() const {
   const Rigidbody* body = GetComponent<Rigidbody>();
   return body ? body->GravityScale() : 0;
@@ -127,9 +133,7 @@ void EnemyBase::Init(const ItemData& data, const EnemyData& enemyData, bool need
   _colliderRat = 1;
   _gRate = GravityScale();
 
-  const GameDataManager* store = GameDataManager::GetInstance();
-  const LevelData* level = store ? store->GetLevelData(-1) : nullptr;
-  const float hpRate = level ? level->LevelHPRate : 1;
+  const float hpRate = LevelHPRate();
   _type = static_cast<EnemyType>(enemyData.type);
   _baseSpeed = enemyData.BaseSpeed;
   _leftArmHP = enemyData.LeftArmHP * hpRate;

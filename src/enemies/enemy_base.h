@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bosses/derivatives_type.h"
 #include "enemies/damage_type.h"
 #include "enemies/enemy_hit_type.h"
 #include "enemies/enemy_part.h"
@@ -32,9 +33,6 @@ struct EnemyData;
 struct ItemData;
 template <class C>
 class Schema;
-
-/// What an enemy spawns from itself.
-enum class DerivativesType { Normal = 0, Boom = 1 };
 
 /// The model that every zombie and boss implements: health, shield, reach, speed, its place on the
 /// route and its entry carrier. It sets an enemy up from a wave item and takes every hit; the enemy
@@ -132,8 +130,9 @@ class EnemyBase : public ObjectBase {
   void HPBarHide();
   void CheckObsWhenDeath();
 
-  Node* Body() { return &GetNode(); }
   Vec3 Position() const;
+  /// The running level's factor on enemy health and on the registry's kill hits; 1 outside a level.
+  static float LevelHPRate();
 
   // Fields in the model's order; content sets the points, bars and flags.
   Ref<Skeleton> _animation;
@@ -274,12 +273,6 @@ class EnemyBase : public ObjectBase {
   /// Back under the registry's node.
   void ReturnToRegistry();
   void ShowBars();
-};
-
-template <>
-struct EnumNames<DerivativesType> {
-  static constexpr EnumName<DerivativesType> kNames[] = {{"Normal", DerivativesType::Normal},
-                                                         {"Boom", DerivativesType::Boom}};
 };
 
 }  // namespace holdout

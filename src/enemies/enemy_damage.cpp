@@ -73,12 +73,6 @@ constexpr PartGroup GroupOf(EnemyPart part) {
   }
 }
 
-float LevelHPRate() {
-  const GameDataManager* store = GameDataManager::GetInstance();
-  const LevelData* level = store ? store->GetLevelData(-1) : nullptr;
-  return level ? level->LevelHPRate : 1;
-}
-
 void Popup(std::string_view name, const Ref<Node>& at, PopupKind kind, float value) {
   if (GameUIManager* hud = GameUIManager::Instance())
     hud->PlayParticle(std::string(name), at.Get(), static_cast<int>(kind), value, false);

@@ -41,12 +41,6 @@ constexpr float kReplayKillDamage = 100000;
 /// The kinds that float high above the road and are never swept as out of map.
 constexpr EnemyType kNeverSwept[] = {EnemyType::FLOATER_ZOMBIE, EnemyType::BODYONLY_FLOAYER_ZOMBIE};
 
-float LevelHPRate() {
-  const GameDataManager* store = GameDataManager::GetInstance();
-  const LevelData* level = store ? store->GetLevelData(-1) : nullptr;
-  return level ? level->LevelHPRate : 1;
-}
-
 bool IsReplay() {
   const GlobalManager* global = GlobalManager::GetInstance();
   return global && global->IsReplay;
@@ -72,9 +66,9 @@ void EnemyManager::Prune() {
   std::erase_if(_enemyProductors, [](const Ref<EnemyProductor>& productor) { return !productor; });
 }
 
-int EnemyManager::EnemyCount() {
-  Prune();
-  return static_cast<int>(_enemys.size());
+int EnemyManager::EnemyCount() const {
+  return static_cast<int>(std::count_if(_enemys.begin(), _enemys.end(),
+                                        [](const Ref<EnemyBase>& enemy) { return enemy.Alive(); }));
 }
 
 void EnemyManager::Init() {
@@ -271,7 +265,7 @@ EnemyBase* EnemyManager::FindNearlyEnemy(Vec3 pos, float range) {
 void EnemyManager::SendDamageToAllEnemy(float damgeBase, DamageType) {
   // A hit may report a death and so shorten the list: walk a copy, or every other enemy is missed.
   const std::vector<Ref<EnemyBase>> snapshot = _enemys;
-  const float damage = damgeBase * LevelHPRate();
+  const float damage = damgeBase * EnemyBase::LevelHPRate();
   for (const Ref<EnemyBase>& enemy : snapshot)
     if (enemy && !enemy->IsDeath()) HitAtHead(*enemy, EnemyPart::HEAD, damage);
 }
@@ -285,7 +279,7 @@ void EnemyManager::SetEnemyDeath(int id, EnemyHitType DeathType, Vec2 pos, bool 
     const EnemyPart part = DeathType == EnemyHitType::HEADSHOOT ? EnemyPart::HEAD
                            : DeathType == EnemyHitType::Balloon ? EnemyPart::BALLOON
                                                                 : EnemyPart::BODY;
-    HitAtHead(*enemy, part, kReplayKillDamage * LevelHPRate());
+    HitAtHead(*enemy, part, kReplayKillDamage * EnemyBase::LevelHPRate());
     return;
   }
   enemy->_hp = enemy->_maxHP * hp;

@@ -31,7 +31,7 @@ class EnemyManager final : public Component, public SceneInstance<EnemyManager> 
   static void Describe(Schema<EnemyManager>& schema);
 
   /// Registered enemies, alive or dying, whose death is not yet reported.
-  int EnemyCount();
+  int EnemyCount() const;
   /// Readies the registry for the level, once per game scene.
   void Init();
   /// Spawns one wave item: an enemy, a timed spawner or a special prop.

@@ -55,6 +55,24 @@ void KeepLooping(Skeleton& skeleton, const std::string& animation) {
   if (skeleton.CurrentAnimationName(0) != animation) skeleton.SetAnimation(0, animation, true);
 }
 
+/// Where a survivor without route points is met: the waypoint of the walker's group nearest to him.
+Node* NearestWaypoint(int group, Vec3 to) {
+  RouteManager* routes = RouteManager::Instance();
+  if (!routes) return nullptr;
+  Node* nearest = nullptr;
+  float best = 0;
+  for (int i = 0;; ++i) {
+    Node* waypoint = routes->GetPointByIndex(group, i);
+    if (!waypoint) break;
+    const float distance = glm::distance(Vec2(waypoint->Position()), Vec2(to));
+    if (!nearest || distance < best) {
+      nearest = waypoint;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void RouteWalkerZombie::Describe(Schema<RouteWalkerZombie>& schema) { schema.Inherit<EnemyBase>(); }
@@ -150,24 +168,6 @@ void RouteWalkerZombie::MoveState::DoBeforeEntering() {
   FindWay();
   if (MyAudioManager* audio = MyAudioManager::Instance())
     audio->Play(AudioName::GetAudioByIndex(AudioName::ZombieCry, -1), target->Position(), false, false);
-}
-
-/// Where a survivor without route points is met: the waypoint of the walker's group nearest to him.
-static Node* NearestWaypoint(int group, Vec3 to) {
-  RouteManager* routes = RouteManager::Instance();
-  if (!routes) return nullptr;
-  Node* nearest = nullptr;
-  float best = 0;
-  for (int i = 0;; ++i) {
-    Node* waypoint = routes->GetPointByIndex(group, i);
-    if (!waypoint) break;
-    const float distance = glm::distance(Vec2(waypoint->Position()), Vec2(to));
-    if (!nearest || distance < best) {
-      nearest = waypoint;
-      best = distance;
-    }
-  }
-  return nearest;
 }
 
 bool RouteWalkerZombie::MoveState::FindWay() {

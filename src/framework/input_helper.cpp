@@ -5,7 +5,9 @@
 
 #include "data/replay_manager.h"
 #include "framework/global_manager.h"
+#include "scene/node.h"
 #include "scene/time.h"
+#include "ui/event_system.h"
 
 namespace holdout {
 
@@ -18,6 +20,13 @@ Vec3 InputHelper::MousePos01() {
   const Vec3 pointer = MousePos();
   const Vec2 screen = Input::ScreenSize();
   return {pointer.x / screen.x, pointer.y / screen.y, pointer.z};
+}
+
+bool InputHelper::IsFingerDown() {
+  if (touchCount() < 1) return false;
+  const EventSystem* events = EventSystem::Current();
+  const Node* selected = events ? events->SelectedObject() : nullptr;
+  return !selected || selected->Name().find("Btn") == std::string::npos;
 }
 
 bool InputHelper::IsPressed() {

@@ -14,6 +14,8 @@ class InputHelper {
   /// The pointer as fractions of the screen; during a replay the recorded position.
   static Vec3 MousePos01();
   static bool IsPress() { return touchCount() > 0; }
+  /// A finger is down for the game: a touch that does not rest on a control whose name holds "Btn".
+  static bool IsFingerDown();
   static bool IsPressed();
   static bool IsUped();
   static bool IsPressedBackButton() { return Input::GetKeyDown(Key::Space); }

@@ -3,12 +3,18 @@
 #include <optional>
 
 #include "animation/animator.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_ui_manager.h"
+#include "menus/ui_manager.h"
+#include "player/player.h"
 #include "scene/node.h"
 #include "scene/routine.h"
 #include "scene/schema.h"
 #include "scene/time.h"
 #include "ui/canvas.h"
+#include "ui/text.h"
 #include "world/route_point_manager.h"
 
 namespace holdout {
@@ -18,23 +24,61 @@ namespace {
 constexpr float kSlowLeadIn = 1;
 constexpr float kSlowStep = 0.1f;
 constexpr float kSlowKept = 0.983f;
+// How far from the gunner the fast-shoot step looks for its zombie.
+constexpr float kTargetRange = 1000;
+// The tutorial marker whose vertical the hand stands on in the fast-shoot step.
+constexpr int kShootHandMarker = 0;
 
 bool GameSlowing() {
   const GameManager* game = GameManager::GetInstance();
   return game && game->isSlowing;
 }
 
+void SetShown(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetShown(const std::vector<Ref<Node>>& nodes, bool shown) {
+  for (const Ref<Node>& node : nodes) SetShown(node, shown);
+}
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
+}
+
+/// The gunner, as the HUD knows him.
+Player* Gunner() {
+  const GameUIManager* hud = GameUIManager::Instance();
+  return hud ? hud->player.Get() : nullptr;
+}
+
+const Node* Marker(int number) {
+  RoutePointManager* markers = RoutePointManager::Instance();
+  return markers ? markers->GetPoint(RoutePointType::NGPoint, number) : nullptr;
+}
+
 }  // namespace
 
 void NoviceGuidanceView::Describe(Schema<NoviceGuidanceView>& schema) {
-  schema.Field("TouchImage", &NoviceGuidanceView::TouchImage)
+  schema.Field("MaskImage", &NoviceGuidanceView::MaskImage)
+      .Field("TouchImage", &NoviceGuidanceView::TouchImage)
+      .Field("BugImage", &NoviceGuidanceView::BugImage)
+      .Field("BugButton", &NoviceGuidanceView::BugButton)
+      .Field("LevelUpImage", &NoviceGuidanceView::LevelUpImage)
+      .Field("LevelUpButton", &NoviceGuidanceView::LevelUpButton)
+      .Field("StartGameImage", &NoviceGuidanceView::StartGameImage)
+      .Field("StartGameButton", &NoviceGuidanceView::StartGameButton)
+      .Field("StartGameText", &NoviceGuidanceView::StartGameText)
       .Field("LevelUpPoint", &NoviceGuidanceView::LevelUpPoint)
       .Field("BuyPoint", &NoviceGuidanceView::BuyPoint)
       .Field("StartPoint", &NoviceGuidanceView::StartPoint)
-      .Field("ChangeRightPoint", &NoviceGuidanceView::ChangeRightPoint)
       .Field("TargetImageTransform", &NoviceGuidanceView::TargetImageTransform)
       .Field("Circles", &NoviceGuidanceView::Circles)
-      .Field("CirclesPoint", &NoviceGuidanceView::CirclesPoint);
+      .Field("CirclesPoint", &NoviceGuidanceView::CirclesPoint)
+      .Field("ChangeRightImage", &NoviceGuidanceView::ChangeRightImage)
+      .Field("ChangeRightButton", &NoviceGuidanceView::ChangeRightButton)
+      .Field("ChangeRightPoint", &NoviceGuidanceView::ChangeRightPoint);
 }
 
 void NoviceGuidance::Describe(Schema<NoviceGuidance>& schema) {
@@ -48,23 +92,78 @@ void NoviceGuidance::Init() {
     animator = GetComponent<Animator>();
     if (animator) animator->SetTrigger(ResetName);
     if (!view) view = GetComponent<NoviceGuidanceView>();
-    if (view) view->InitView();
+    if (view) {
+      view->InitView();
+      AddButton(view->BugButton.Get(), [this] {
+        PlayClickAudio();
+        if (UIManager* ui = UIManager::Instance()) ui->NoviceGuidanceBuyClick();
+      });
+      AddButton(view->ChangeRightButton.Get(), [this] {
+        PlayClickAudio();
+        if (UIManager* ui = UIManager::Instance()) ui->ChangeLeftButtonClick();
+      });
+      for (const Ref<Node>& button : view->LevelUpButton)
+        AddButton(button.Get(), [this] {
+          PlayClickAudio();
+          if (UIManager* ui = UIManager::Instance()) ui->NoviceGuidanceLevelUpClick();
+        });
+      AddButton(view->StartGameButton.Get(), [this] {
+        PlayClickAudio();
+        if (NoviceGuidanceManager* guide = NoviceGuidanceManager::Instance()) guide->StartGameEnd();
+        if (UIManager* ui = UIManager::Instance()) ui->NoviceGuidanceStartButtonClick();
+      });
+    }
     hasInit = true;
   }
-  if (view && view->TouchImage) view->TouchImage->SetActive(true);
+  if (!view) return;
+  if (currState == NoviceGuidanceState::START_GAME && view->StartGameButton) {
+    HideButtons();
+    SetShown(view->StartGameImage, true);
+    SetShown(view->StartGameButton, true);
+  } else if (currState == NoviceGuidanceState::CHANGE_LEFT && view->StartGameButton) {
+    HideButtons();
+    SetShown(view->ChangeRightButton, true);
+    SetShown(view->ChangeRightImage, true);
+  } else if (currState != NoviceGuidanceState::CHANGE_LEFT) {
+    // The step-right button belongs to its own step; left over from it, it would step the carousel.
+    SetShown(view->ChangeRightButton, false);
+    SetShown(view->ChangeRightImage, false);
+  }
+  SetShown(view->TouchImage, true);
+}
+
+void NoviceGuidance::HideButtons() {
+  SetShown(view->MaskImage, false);
+  SetShown(view->BugImage, false);
+  SetShown(view->BugButton, false);
+  SetShown(view->LevelUpImage, false);
+  SetShown(view->LevelUpButton, false);
+  SetShown(view->StartGameImage, false);
+  SetShown(view->StartGameButton, false);
+  SetShown(view->ChangeRightButton, false);
+  SetShown(view->ChangeRightImage, false);
 }
 
 void NoviceGuidance::PlaceHand(const Node* point) {
   if (view && view->TouchImage && point) view->TouchImage->SetPosition(point->Position());
 }
 
+void NoviceGuidance::PlaceAtWorld(Node& widget, Vec3 world) {
+  // The level is in the world; the overlay is on the interface, over where the camera shows it.
+  if (const std::optional<Vec2> screen = Canvas::WorldToScreen(world))
+    widget.SetPosition({screen->x, screen->y, widget.Position().z});
+}
+
 void NoviceGuidance::PlaceHandAtMarker(int number) {
-  RoutePointManager* markers = RoutePointManager::Instance();
-  const Node* marker = markers ? markers->GetPoint(RoutePointType::NGPoint, number) : nullptr;
-  if (!marker || !view || !view->TouchImage) return;
-  // Markers stand in the level; the hand is on the interface, over where the camera shows them.
-  if (const std::optional<Vec2> screen = Canvas::WorldToScreen(marker->Position()))
-    view->TouchImage->SetPosition({screen->x, screen->y, view->TouchImage->Position().z});
+  const Node* marker = Marker(number);
+  if (marker && view && view->TouchImage) PlaceAtWorld(*view->TouchImage, marker->Position());
+}
+
+void NoviceGuidance::FindTarget() {
+  const Player* gunner = Gunner();
+  EnemyManager* enemies = EnemyManager::Instance();
+  if (!gunner || !enemies) return;
+  targetZombie = enemies->FindNearlyEnemy(gunner->GetNode().Position(), kTargetRange);
 }
 
 void NoviceGuidance::SetPos(int step) {
@@ -74,7 +173,8 @@ void NoviceGuidance::SetPos(int step) {
       PlaceHand(view->BuyPoint.Get());
       break;
     case NoviceGuidanceState::FAST_SHOOT:
-      if (view->TargetImageTransform) view->TargetImageTransform->SetActive(true);
+      SetShown(view->TargetImageTransform, true);
+      FindTarget();
       break;
     case NoviceGuidanceState::TAP_PROP:
       if (step == 1) PlaceHandAtMarker(2);
@@ -84,8 +184,7 @@ void NoviceGuidance::SetPos(int step) {
       PlaceHandAtMarker(4);
       break;
     case NoviceGuidanceState::LEVEL_UP:
-      if (levelUpIndex >= 0 && levelUpIndex < static_cast<int>(view->LevelUpPoint.size()))
-        PlaceHand(view->LevelUpPoint[levelUpIndex].Get());
+      PlaceHand(At(view->LevelUpPoint, levelUpIndex));
       break;
     case NoviceGuidanceState::START_GAME:
       PlaceHand(view->StartPoint.Get());
@@ -100,6 +199,19 @@ void NoviceGuidance::SetPos(int step) {
 
 void NoviceGuidance::PlayAnima(const std::string& name) {
   if (animator) animator->SetBool(name, true);
+}
+
+void NoviceGuidance::HidelEVELUp() {
+  if (!view || view->LevelUpButton.empty()) return;
+  SetShown(view->LevelUpImage, false);
+  SetShown(view->LevelUpButton, false);
+}
+
+void NoviceGuidance::HideStartNG() {
+  if (!view) Init();
+  if (!view) return;
+  SetShown(view->StartGameImage, false);
+  SetShown(view->StartGameButton, false);
 }
 
 void NoviceGuidance::SetSlow(bool slow, bool pause, float startSpeed, float totalTime) {
@@ -122,7 +234,79 @@ Routine NoviceGuidance::SlowToPause(float totalTime) {
 }
 
 void NoviceGuidance::HandTouchStart() {
-  if (view && view->TouchImage) view->TouchImage->SetActive(true);
+  if (!view) return;
+  switch (currState) {
+    case NoviceGuidanceState::BUY_GUN:
+      if (!view->BugButton) break;
+      SetShown(view->MaskImage, true);
+      SetShown(view->BugImage, true);
+      SetShown(view->BugButton, true);
+      SetShown(view->LevelUpImage, false);
+      SetShown(view->LevelUpButton, false);
+      SetShown(view->StartGameImage, false);
+      SetShown(view->StartGameButton, false);
+      SetShown(view->ChangeRightButton, false);
+      SetShown(view->ChangeRightImage, false);
+      SetButtonClick(view->BugButton.Get());
+      break;
+    case NoviceGuidanceState::LEVEL_UP:
+      if (view->LevelUpButton.empty()) break;
+      HideButtons();
+      if (Node* image = At(view->LevelUpImage, levelUpIndex)) image->SetActive(true);
+      if (Node* button = At(view->LevelUpButton, levelUpIndex)) {
+        button->SetActive(true);
+        SetButtonClick(button);
+      }
+      break;
+    case NoviceGuidanceState::START_GAME:
+      if (view->StartGameButton) SetButtonClick(view->StartGameButton.Get());
+      break;
+    default:
+      break;
+  }
+  SetShown(view->TouchImage, true);
+}
+
+void NoviceGuidance::HandTouchEnd() {
+  if (!view) return;
+  switch (currState) {
+    case NoviceGuidanceState::START_GAME:
+      if (!view->StartGameButton) break;
+      HidelEVELUp();
+      SetButtonUnclick(view->StartGameButton.Get());
+      break;
+    case NoviceGuidanceState::LEVEL_UP:
+      if (Node* button = At(view->LevelUpButton, levelUpIndex)) SetButtonUnclick(button);
+      break;
+    case NoviceGuidanceState::BUY_GUN:
+      if (!view->BugButton) break;
+      HidelEVELUp();
+      SetButtonUnclick(view->BugButton.Get());
+      break;
+    default:
+      break;
+  }
+}
+
+void NoviceGuidance::FollowTarget() {
+  if (!targetZombie) FindTarget();
+  if (!targetZombie) return;
+  EnemyBase& zombie = *targetZombie;
+  const Vec3 head = zombie.HeadPoint ? zombie.HeadPoint->Position() : zombie.GetNode().Position();
+  if (view->TargetImageTransform) PlaceAtWorld(*view->TargetImageTransform, head);
+  const Player* gunner = Gunner();
+  const Node* marker = Marker(kShootHandMarker);
+  if (gunner && marker && view->TouchImage) {
+    const Node* gun = gunner->shootWeightPoint ? gunner->shootWeightPoint.Get() : &gunner->GetNode();
+    const Vec3 n = Normalized(head - gun->Position());
+    // A zombie straight above the gun gives no crossing: the hand stays where it is.
+    if (n.x != 0) {
+      const float x = marker->Position().x;
+      PlaceAtWorld(*view->TouchImage, {x, head.y + n.y * (x - head.x) / n.x, head.z});
+    }
+  }
+  if (zombie.IsDeath())
+    if (NoviceGuidanceManager* guide = NoviceGuidanceManager::Instance()) guide->Reset();
 }
 
 void NoviceGuidance::Update() {
@@ -130,6 +314,9 @@ void NoviceGuidance::Update() {
   if (view->CirclesPoint)
     for (const Ref<Node>& circle : view->Circles)
       if (circle) circle->SetPosition(view->CirclesPoint->Position());
+  if (currState == NoviceGuidanceState::START_GAME && view->StartGameText)
+    if (const UIManager* ui = UIManager::Instance()) view->StartGameText->SetText(ui->GetMapText());
+  if (currState == NoviceGuidanceState::FAST_SHOOT) FollowTarget();
 }
 
 }  // namespace holdout

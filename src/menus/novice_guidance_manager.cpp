@@ -1,12 +1,123 @@
 #include "menus/novice_guidance_manager.h"
 
+#include "data/data_manager.h"
 #include "data/game_data_manager.h"
+#include "data/user_level_manager.h"
+#include "flow/game_manager.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
+#include "menus/shop_menu.h"
 #include "menus/ui_manager.h"
+#include "scene/log.h"
+#include "scene/node.h"
 #include "scene/time.h"
 
 namespace holdout {
+namespace {
+
+bool Offered() {
+  const GlobalManager* global = GlobalManager::Instance();
+  return !global || global->ShowNG;
+}
+
+/// The first levels, where the shop still guides every step.
+bool EarlyLevels() {
+  GameDataManager* data = GameDataManager::Instance();
+  return data && data->GetMaxLevelCount() <= DataManager::StartGameNGTotalLevelCount;
+}
+
+ShopMenu* Shop() {
+  const UIManager* ui = UIManager::Instance();
+  return ui && ui->ShopMenu ? ui->ShopMenu.Get() : nullptr;
+}
+
+}  // namespace
+
+void NoviceGuidanceManager::StartShopStep(NoviceGuidanceState state, int index) {
+  gameSenceBG = false;
+  currNoviceGuidanceState = state;
+  if (UIManager* ui = UIManager::Instance()) ui->ShowNoviceGuidance(state, index);
+}
+
+bool NoviceGuidanceManager::LevelUpCheck() {
+  if (!Offered()) return false;
+  if (UIManager* ui = UIManager::Instance()) ui->HidelEVELUp();
+  const GameManager* game = GameManager::GetInstance();
+  if (EarlyLevels() || (game && game->userFaultBefore)) return CheckLevelStartUpByCoin();
+  return false;
+}
+
+bool NoviceGuidanceManager::CheckLevelStartUpByCoin() {
+  GameDataManager* data = GameDataManager::Instance();
+  if (!data) return false;
+  const int weapon = data->SelfData().ChooseWeapon;
+  // Only an owned weapon can be upgraded.
+  if (!data->CheckWeaponListByID(weapon)) return false;
+  int row = 0;
+  const WeaponData& table = data->GetWeaponDatazByID(weapon, row);
+  const std::vector<int>& levels = data->GetPlayerWeaponListByID(weapon);
+  int cheapest = DataManager::MAXPRICE;
+  int track = -1;
+  for (int t = 0; t < static_cast<int>(levels.size()); ++t) {
+    if (levels[t] >= DataManager::MainLevelUpCount) continue;
+    const int price = table.LevelUpPrice(levels[t]);
+    if (price < cheapest) {
+      cheapest = price;
+      track = t;
+    }
+  }
+  if (track < 0 || data->GetCoins() < cheapest) return false;
+  gameSenceBG = false;
+  Log::Info("2222222");
+  if (UserLevelManager* assessment = UserLevelManager::Instance()) assessment->SetNGStartCount();
+  LevelUpStart(track);
+  return true;
+}
+
+void NoviceGuidanceManager::LevelUpStart(int index) { StartShopStep(NoviceGuidanceState::LEVEL_UP, index); }
+
+void NoviceGuidanceManager::LevelUpEnd() {
+  if (currNoviceGuidanceState == NoviceGuidanceState::LEVEL_UP) Reset();
+}
+
+bool NoviceGuidanceManager::BuyGunCheck() {
+  if (Offered()) BuyGunStart();
+  return false;
+}
+
+void NoviceGuidanceManager::BuyGunStart() { StartShopStep(NoviceGuidanceState::BUY_GUN, 1); }
+
+bool NoviceGuidanceManager::StartGameCheck() {
+  if (Offered() && currNoviceGuidanceState == NoviceGuidanceState::DONT_NEED && EarlyLevels())
+    StartGameStart();
+  return false;
+}
+
+void NoviceGuidanceManager::StartGameStart() { StartShopStep(NoviceGuidanceState::START_GAME, 1); }
+
+void NoviceGuidanceManager::StartGameEnd() {
+  if (UIManager* ui = UIManager::Instance()) ui->HideStartNG();
+  if (currNoviceGuidanceState == NoviceGuidanceState::START_GAME) Reset();
+}
+
+void NoviceGuidanceManager::StartChangeLeft() { StartShopStep(NoviceGuidanceState::CHANGE_LEFT, 1); }
+
+void NoviceGuidanceManager::ChangeLeftEnd() {
+  if (currNoviceGuidanceState == NoviceGuidanceState::CHANGE_LEFT) Reset();
+}
+
+void NoviceGuidanceManager::Update() {
+  const ShopMenu* shop = Shop();
+  if (!shop) return;
+  const bool shown = shop->GetNode().ActiveInHierarchy();
+  if (currNoviceGuidanceState == NoviceGuidanceState::DONT_NEED) {
+    if (shown && shop->GetStartButtonActive()) StartGameCheck();
+  } else if (currNoviceGuidanceState == NoviceGuidanceState::START_GAME) {
+    if (!shown || !shop->GetStartButtonActive() ||
+        (shop->GetStartButtonRealActive() && !shop->GetforceMapButton()))
+      StartGameEnd();
+  }
+}
 
 void NoviceGuidanceManager::CheckGameSceneNG(int value, int value2) {
   switch (value) {

@@ -128,10 +128,78 @@ void UIManager::BackFromQuitConfirmMenu() {
   SetShown(QuitConfirmMenu.Get(), false);
 }
 
-void UIManager::HideNoviceGuidance() {
+void UIManager::ShowNoviceGuidance(NoviceGuidanceState state, int index) {
+  switch (state) {
+    case NoviceGuidanceState::BUY_GUN:
+    case NoviceGuidanceState::LEVEL_UP:
+      if (ShopMenu) ShopMenu->HideBack();
+      break;
+    case NoviceGuidanceState::START_GAME:
+      if (ShopMenu) ShopMenu->HideStart();
+      break;
+    case NoviceGuidanceState::CHANGE_LEFT:
+      break;
+    default:
+      return;
+  }
   if (!NoviceGuidanceMenu) return;
-  NoviceGuidanceMenu->PlayAnima(holdout::NoviceGuidance::ResetName);
+  SetShown(NoviceGuidanceMenu.Get(), true);
+  NoviceGuidanceMenu->SetcCurrState(state);
+  if (state == NoviceGuidanceState::LEVEL_UP) NoviceGuidanceMenu->SetLevelUpIndex(index);
+  NoviceGuidanceMenu->Init();
+  NoviceGuidanceMenu->SetPos(1);
+  NoviceGuidanceMenu->PlayAnima(holdout::NoviceGuidance::HandTouchName);
+}
+
+void UIManager::HideNoviceGuidance() {
+  if (NoviceGuidanceMenu) NoviceGuidanceMenu->PlayAnima(holdout::NoviceGuidance::ResetName);
+  if (ShopMenu) ShopMenu->ShowBack();
   SetShown(NoviceGuidanceMenu.Get(), false);
+}
+
+void UIManager::HidelEVELUp() {
+  if (NoviceGuidanceMenu) NoviceGuidanceMenu->HidelEVELUp();
+}
+
+void UIManager::HideStartNG() {
+  if (ShopMenu) ShopMenu->ShowStart();
+  if (NoviceGuidanceMenu) NoviceGuidanceMenu->HideStartNG();
+}
+
+void UIManager::SetStartButtonActive() {
+  if (ShopMenu) ShopMenu->ShowStart();
+}
+
+void UIManager::SetStartButtonUnactive() {
+  if (ShopMenu) ShopMenu->HideStart();
+}
+
+bool UIManager::GetStartButtonActive() const { return ShopMenu && ShopMenu->GetStartButtonActive(); }
+
+void UIManager::SetBuyButtonClick() {
+  if (ShopMenu) ShopMenu->SetBuyButtonClick();
+}
+
+void UIManager::SetBuyButtonUnclick() {
+  if (ShopMenu) ShopMenu->SetBuyButtonUnclick();
+}
+
+void UIManager::NoviceGuidanceBuyClick() {
+  if (ShopMenu) ShopMenu->OnBuyButtonClick();
+}
+
+void UIManager::NoviceGuidanceLevelUpClick() {
+  if (ShopMenu && NoviceGuidanceMenu) ShopMenu->OnLevelUpButtonClick(NoviceGuidanceMenu->LevelUpIndex());
+}
+
+void UIManager::NoviceGuidanceStartButtonClick() {
+  if (ShopMenu) ShopMenu->OnMapButtonClick();
+}
+
+std::string UIManager::GetMapText() const { return ShopMenu ? ShopMenu->GetMapText() : std::string(); }
+
+void UIManager::ChangeLeftButtonClick() {
+  if (ShopMenu) ShopMenu->ChangeLeftButtonClick();
 }
 
 }  // namespace holdout

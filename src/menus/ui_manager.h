@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include "framework/scene_instance.h"
+
+#include "menus/novice_guidance_manager.h"
 #include "menus/ui_index.h"
 #include "scene/component.h"
 #include "scene/ref.h"
@@ -37,8 +40,24 @@ class UIManager final : public Component, public SceneInstance<UIManager> {
   void MainMenuAndroidApplicationUpdate();
   /// Closes the quit dialog; the screen under it is current again.
   void BackFromQuitConfirmMenu();
-  /// Ends the hand's animation and hides the main scene's tutorial overlay.
+  // The tutorial's way to the shop and to the main scene's overlay.
+  /// Shows the overlay for a shop step; `index` is the upgrade track of the upgrade step.
+  void ShowNoviceGuidance(NoviceGuidanceState state, int index);
+  /// Ends the hand's animation, frees the carousel and hides the overlay.
   void HideNoviceGuidance();
+  void HidelEVELUp();
+  /// The shop's own start button comes back, the overlay's goes.
+  void HideStartNG();
+  void SetStartButtonActive();
+  void SetStartButtonUnactive();
+  bool GetStartButtonActive() const;
+  void SetBuyButtonClick();
+  void SetBuyButtonUnclick();
+  void NoviceGuidanceBuyClick();
+  void NoviceGuidanceLevelUpClick();
+  void NoviceGuidanceStartButtonClick();
+  std::string GetMapText() const;
+  void ChangeLeftButtonClick();
 
   UIIndex CurrIndex() const { return currUIIndex; }
   UIIndex PrevIndex() const { return preUIIndex; }

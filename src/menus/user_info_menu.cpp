@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animation/animator.h"
 #include "data/game_data_manager.h"
 #include "scene/schema.h"
 #include "ui/text.h"
@@ -9,7 +10,7 @@
 namespace holdout {
 
 void UserInfoView::Describe(Schema<UserInfoView>& schema) {
-  schema.Field("GlodCountText", &UserInfoView::GlodCountText);
+  schema.Field("GlodCountText", &UserInfoView::GlodCountText).Field("FlashAnim", &UserInfoView::FlashAnim);
 }
 
 void UserInfoMenu::Describe(Schema<UserInfoMenu>& schema) { schema.Field("view", &UserInfoMenu::view); }
@@ -23,6 +24,10 @@ void UserInfoMenu::Init() {
 void UserInfoMenu::UpdateGlod() {
   GameDataManager* data = GameDataManager::Instance();
   if (view && view->GlodCountText && data) view->GlodCountText->SetText(std::to_string(data->GetCoins()));
+}
+
+void UserInfoMenu::SetGlodTextFlash() {
+  if (view && view->FlashAnim) view->FlashAnim->SetTrigger("Flash");
 }
 
 }  // namespace holdout

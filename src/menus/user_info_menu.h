@@ -5,6 +5,7 @@
 
 namespace holdout {
 
+class Animator;
 class Text;
 template <class C>
 class Schema;
@@ -15,6 +16,7 @@ class UserInfoView final : public MenuViewBase {
   static void Describe(Schema<UserInfoView>& schema);
 
   Ref<Text> GlodCountText;
+  Ref<Animator> FlashAnim;
 };
 
 /// The coin panel shown with the shop: the player's coins.
@@ -24,11 +26,14 @@ class UserInfoMenu final : public MenuBase {
 
   void Init() override;
   void UpdateGlod();
+  /// Flashes the coins: too few for what was pressed.
+  void SetGlodTextFlash();
 
   Ref<UserInfoView> view;
 
  protected:
-  void OnEnable() override { Init(); }
+  void Start() override { Init(); }
+  void Update() override { UpdateGlod(); }
 };
 
 }  // namespace holdout

@@ -48,4 +48,14 @@ struct EnumNames<WeaponType> {
   };
 };
 
+/// How a weapon's shots spread.
+enum class WeaponSpreadType { UNSPREAD = 0, DEAT_TO_UP = 1, UP_AND_DOWN = 2 };
+
+template <>
+struct EnumNames<WeaponSpreadType> {
+  static constexpr EnumName<WeaponSpreadType> kNames[] = {{"UNSPREAD", WeaponSpreadType::UNSPREAD},
+                                                          {"DEAT_TO_UP", WeaponSpreadType::DEAT_TO_UP},
+                                                          {"UP_AND_DOWN", WeaponSpreadType::UP_AND_DOWN}};
+};
+
 }  // namespace holdout

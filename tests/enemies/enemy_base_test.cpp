@@ -2,6 +2,9 @@
 // and the speed bands of the frame step.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "enemies/enemy_pointer.h"
 #include "enemies/sheild_listener.h"
 #include "enemies/walker_level.h"
 #include "physics/box_collider.h"
@@ -103,10 +106,31 @@ TEST_F(EnemyBaseTest, TheKillingHitNamesTheDeathAndLaterHitsAreRefused) {
     EXPECT_EQ(enemy->FinalBehitPart(), death);
     EXPECT_EQ(enemy->GetHit(part, 5000, {}, {1, 0, 0}, 1, DamageType::buttle), -1);
   }
+  // Without a skeleton the facing is the root's scale against its scale at set-up.
+  ModelEnemy* blasted = Make();
+  Node* centre = host_->GetEngine().CreateNode("WeightCenter", &blasted->GetNode());
+  blasted->WeightCenter = centre;
+  blasted->startScaleX = 1;
+  blasted->GetHit(EnemyPart::BODY, 5000, {3, 0, 0}, {}, 1, DamageType::boom);
+  EXPECT_EQ(blasted->FinalBehitPart(), EnemyHitType::BOOMRIGHT);
+
   ModelEnemy* riding = Make();
   riding->_isCarring = true;
   riding->GetHit(EnemyPart::BODY, 1, {}, {1, 0, 0}, 1, DamageType::physicsBullet);
   EXPECT_EQ(riding->_hitType, DamageType::buttle) << "a rider is not pushed";
+}
+
+TEST_F(EnemyBaseTest, ABossDeathKillsTheRestAtOnceAndLeavesItselfLater) {
+  ModelEnemy* boss = Make(-1, 0, true, static_cast<int>(EnemyType::BLURMAN_BOSS_LEVEL2));
+  ModelEnemy* other = Make();
+  boss->GetHit(EnemyPart::HEAD, 5000, {}, {}, 1, DamageType::buttle);
+  boss->SelfDeath();
+  EXPECT_TRUE(other->IsDeath());
+  Frames(60 * 2);
+  EXPECT_EQ(enemies_->EnemyCount(), 2) << "the rest are dead, not yet reported";
+  Frames(60 * 1 + 2);
+  EXPECT_EQ(enemies_->FindEnemyByID(boss->ID()), nullptr) << "the boss reports itself 3 s later";
+  EXPECT_EQ(enemies_->TotalDeathEnemyCount, 1);
 }
 
 TEST_F(EnemyBaseTest, AShotShieldLosesExactlyTheDamageAndFallsOffWhenBroken) {
@@ -134,6 +158,33 @@ TEST_F(EnemyBaseTest, AShotShieldLosesExactlyTheDamageAndFallsOffWhenBroken) {
   EXPECT_TRUE(fallen->GetComponent<Rigidbody>());
   Frames(60 * 4);
   EXPECT_FALSE(enemies_->GetNode().Find("Shied")) << "and its copy fades away";
+}
+
+TEST_F(EnemyBaseTest, APointerFollowsItsEnemyAndGoesWhenItDies) {
+  ModelEnemy* enemy = Make();
+  Node* centre = host_->GetEngine().CreateNode("WeightCenter", &enemy->GetNode());
+  centre->SetPosition({20, 5, 0});
+  enemy->WeightCenter = centre;
+  Node* holder = host_->GetEngine().CreateNode("Pointer", level_);
+  holder->SetPosition({4, 5, 0});
+  Node* arrow = host_->GetEngine().CreateNode("Arrow", holder);
+  arrow->SetLocalPosition({0, 2, 0});
+  Node* near = host_->GetEngine().CreateNode("Near", holder);
+  auto* pointer = holder->AddComponent<EnemyPointer>();
+  pointer->pointer = arrow;
+  pointer->pointer2 = near;
+  pointer->Enemy = enemy;
+  pointer->needPointer = true;
+  Frames(2);
+  EXPECT_NEAR(holder->Euler().z, 90, 0.5f) << "the angle between up and the enemy's line to the camera";
+  EXPECT_NEAR(glm::distance(arrow->Position(), holder->Position()), 1.6f, 1e-3f) << "a far enemy: full reach";
+  EXPECT_TRUE(arrow->ActiveSelf());
+
+  pointer->needPointer = false;
+  const Ref<Node> gone = holder;
+  enemy->GetHit(EnemyPart::HEAD, 5000, {}, {}, 1, DamageType::buttle);
+  Frames(1);
+  EXPECT_FALSE(gone) << "it goes with its enemy, pointing or not";
 }
 
 TEST_F(EnemyBaseTest, ABandChangesSpeedEvenWithoutSpritesToTint) {

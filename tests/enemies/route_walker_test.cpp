@@ -150,6 +150,20 @@ TEST_F(RouteWalkerTest, ABurningZombieStaggersToAndFroThenFalls) {
   EXPECT_EQ(enemies_->TotalDeathEnemyCount, 1);
 }
 
+TEST_F(RouteWalkerTest, WithNoSurvivorLeftItStandsAtItsStart) {
+  gunner_->GetHit(1000, DamageType::Scratch);
+  ASSERT_TRUE(gunner_->IsDeath());
+  EnemyBase* zombie = Spawn();
+  // Its first route step finds nobody: Idle, which its wish to move leaves at once, and back.
+  int idle = 0;
+  for (int i = 0; i < 10; ++i) {
+    Frames(1);
+    idle += State(zombie) == StateID::Z_Idle;
+  }
+  EXPECT_EQ(idle, 5);
+  EXPECT_NEAR(zombie->Position().x, 14, 1e-4f);
+}
+
 TEST_F(RouteWalkerTest, TheSameSeedWalksTheSameWay) {
   const auto run = [this](uint32_t seed) {
     Open(seed);

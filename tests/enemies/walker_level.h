@@ -18,6 +18,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager.h"
+#include "framework/particles_manager.h"
 #include "framework/qeth_debug.h"
 #include "graphics/camera.h"
 #include "host/host.h"
@@ -115,6 +116,7 @@ class WalkerLevel : public ::testing::Test {
     gunner_->_hp = gunner_->_maxHP = gunner_->MinHP = kGunnerHP;
     gunner_->Init(SurvivorData{});
 
+    engine.CreateNode("ParticlesManager", level_)->AddComponent<ParticlesManager>();
     enemies_ = engine.CreateNode("EnemyManager", level_)->AddComponent<EnemyManager>();
     enemies_->ZombieProductorTemplates.push_back(Resources::Load<Template>("Enemy/EnemyProductor"));
     enemies_->Init();

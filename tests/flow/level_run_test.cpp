@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "flow/game_manager_states.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/game_ui_manager.h"
+#include "flow/level_view.h"
 #include "graphics/camera.h"
 #include "scene/log.h"
 #include "scene/node.h"
@@ -238,6 +240,7 @@ class SwitchedProp final : public PropBase {
 // A stage with two scene triggers and a third that only hides, a prop marker without its prop yet
 // and the camera's start point off the origin.
 constexpr const char* kTriggerStage = R"({
+  "position": [5, 5],
   "LevelVIew": {"SpawnArea": "Area"},
   "children": {
     "Area": {"scale": [35.6, 20], "SpwanPoint": {}},
@@ -296,6 +299,11 @@ TEST(LevelRun, LevelEventsDriveTheSceneTriggers) {
   EXPECT_EQ(Game()._cameraMoveEvent.size(), 1u);
   ASSERT_EQ(Game()._sceneTriggerEvent.size(), 3u) << "the prop event waits for its prop";
   EXPECT_EQ(Game()._sceneTriggerEvent.back().type, 4);
+  const LevelVIew* stage = GameSceneManager::Instance()->GetNode().GetComponentInChildren<LevelVIew>();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->GetNode().Position(), Vec3(0, 0, 0))
+      << "mounted at the origin, wherever its template stood";
+  EXPECT_EQ(GameSceneManager::Instance()->CameraArea(), stage->SpawnArea.Get());
   const Vec3 rig = Camera::Main()->GetNode().Parent()->Position();
   EXPECT_FLOAT_EQ(rig.x, 3);
   EXPECT_FLOAT_EQ(rig.y, 2);
@@ -361,7 +369,9 @@ Levels { SceneID: "2" Survivors { type: 0 } }
 
 constexpr const char* kStageWithoutMarkers = R"({"LevelVIew": {}, "children": {"Ground": {}}})";
 
-void Play(LevelRun& run, int level) {
+/// Starts another level as the settlement's buttons do, time running again.
+void Play(int level) {
+  Time::SetTimeScale(1);
   GameDataManager::Instance()->currChooseLevel = level;
   Game().ChangeScene(SceneIndex::LoadingScene);
 }
@@ -375,12 +385,20 @@ TEST(LevelRun, OddLevelsNeitherHangNorBreak) {
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming));
   const CameraObsView* bounds = Camera::Main()->GetNode().GetComponentInChildren<CameraObsView>();
   ASSERT_NE(bounds, nullptr);
-  EXPECT_NEAR(bounds->Up->Position().y - Camera::Main()->GetNode().Position().y, 20, 1e-4f);
+  const Vec3 eye = Camera::Main()->GetNode().Position();
+  EXPECT_NEAR(bounds->Up->Position().y - eye.y, 20, 1e-4f);
+  // At camera size 20 on a 16:9 screen: top left, top right, bottom left, bottom right, 20 ahead.
+  const std::array<Vec3, 4> corners = CameraView::GetCorners();
+  const Vec3 expected[] = {{-35.556f, 20, 20}, {35.556f, 20, 20}, {-35.556f, -20, 20}, {35.556f, -20, 20}};
+  for (int i = 0; i < 4; ++i)
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(corners[i][axis] - eye[axis], expected[i][axis], 1e-3f)
+          << "corner " << i << " axis " << axis;
   run->Frames(1);
   EXPECT_EQ(run->State(), StateID::S_GameEnd);
   EXPECT_TRUE(Game().isWin);
 
-  Play(run, 2);
+  Play(2);
   ASSERT_TRUE(run.RunTo(StateID::S_Gaming));
   ASSERT_TRUE(run->RunUntil([] { return Enemies().EnemyCount() == 1; }, 300));
   EXPECT_EQ(Game().gamingState->currWaveCount, 2);
@@ -393,7 +411,7 @@ TEST(LevelRun, OddLevelsNeitherHangNorBreak) {
   KillAll();
   EXPECT_TRUE(run.RunTo(StateID::S_Settlement, nullptr, 600));
 
-  Play(run, 3);
+  Play(3);
   ASSERT_TRUE(run.RunTo(StateID::S_MainScene));
   ASSERT_TRUE(run->RunUntil([&] { return run->SceneIndex() == 0; }, 10));
   EXPECT_TRUE(run->Logged("has no marker registry"));
@@ -424,6 +442,40 @@ TEST(LevelRun, SlowMotionSparesAPauseAndEndsWithItsScene) {
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   run->Frames(240);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// The shipped levels with their real walkers: each one shot down as it comes, the waves and the
+// spawner run out, and the win counts as many deaths as the level says and reaches the settlement.
+TEST(LevelRun, ShippedLevelsAreWonAgainstTheirRealWalkers) {
+  GameRun run(FreshFolder("run_real_user"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 3000));
+  for (int level = 1; level <= 3; ++level) {
+    if (level > 1) Play(level);
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+          if (run.State() == StateID::S_Gaming && Enemies().EnemyCount() > 0) KillAll();
+          return run.State() == StateID::S_Settlement;
+        },
+        8000))
+        << "level " << level;
+    EXPECT_TRUE(Game().isWin) << "level " << level;
+    const int total = GameDataManager::Instance()->CurrLevelData()->LevelTotalEnemyCount;
+    EXPECT_EQ(Enemies().LevelTotalEnemyCount, total) << "level " << level;
+    EXPECT_EQ(Enemies().TotalDeathEnemyCount, total) << "level " << level;
+  }
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// Nobody shoots: the walkers climb the pickup and strike the gunner down, and the lost level reaches
+// the settlement and reports its loss.
+TEST(LevelRun, LevelOneIsLostWhenNobodyShoots) {
+  GameRun run(FreshFolder("run_real_loss"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Settlement; }, 9000));
+  EXPECT_FALSE(Game().isWin);
+  EXPECT_TRUE(Game().userFaultBefore);
+  EXPECT_EQ(SurvivorMananger::Instance()->SurvivorsCount(), 0);
+  EXPECT_EQ(LastReport(run).levelState, 3);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

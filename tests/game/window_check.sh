@@ -35,11 +35,14 @@ differing=$(compare -metric AE -fuzz 8% "$work/window.png" "$headless" null: 2>&
 echo "pixels that differ from the headless picture: $differing"
 ((${differing%%.*} < 1280 * 720 / 50)) || { echo "the window does not draw what headless draws"; exit 1; }
 
-# Press the play button (a little left of its centre, off its label) and see it sink.
+# Press the play button (a little left of its centre, off its label) and see it sink; let go off the
+# button, so that the title stays.
 before=$(pixel "$work/window.png" 560 472)
 xdotool mousemove 560 472 mousedown 1
 sleep 0.5
 import -window root -crop 1280x720+0+0 "$work/pressed.png"
+xdotool mousemove 100 100
+sleep 0.2
 xdotool mouseup 1
 pressed=$(pixel "$work/pressed.png" 560 472)
 echo "button before $before, pressed $pressed"
@@ -47,11 +50,17 @@ echo "button before $before, pressed $pressed"
 
 # A narrower window scales the layout by 0.75 about the middle: the same point of the button moves there.
 xdotool windowsize "$window" 960 720
-sleep 1
+sleep 2
 import -window root -crop 960x720+0+0 "$work/resized.png"
 resized=$(pixel "$work/resized.png" 420 444)
 echo "after the resize the middle shows $resized"
-[[ $resized == "$before" ]] || { echo "the layout did not follow the resize"; exit 1; }
+# Scaled art blends its shading a little differently, so the colour need only be near.
+near() {
+  local IFS=,
+  local -a a=($1) b=($2)
+  for i in 0 1 2; do (( ${a[i]} - ${b[i]} <= 16 && ${b[i]} - ${a[i]} <= 16 )) || return 1; done
+}
+near "$resized" "$before" || { echo "the layout did not follow the resize"; exit 1; }
 
 kill -TERM "$game"
 wait "$game"

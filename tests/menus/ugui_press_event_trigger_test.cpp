@@ -169,7 +169,8 @@ TEST_F(PressEventTest, AShakingButtonShakesOnRealTime) {
     run_.Frames(1);
     if (++frames > 600) break;
   }
-  EXPECT_NEAR(frames / 60.0f, first, 1.0f / 60 + 1e-4f);
+  // The draw falls anywhere within a frame, and the count ends on the frame after it runs out.
+  EXPECT_NEAR(frames / 60.0f, first, 2.0f / 60 + 1e-4f);
   run_.Frames(2);
   EXPECT_EQ(animator->CurrentStateName(), "Shake");
   run_.Frames(4);

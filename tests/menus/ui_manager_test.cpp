@@ -20,7 +20,8 @@
 namespace holdout {
 namespace {
 
-constexpr const char* kReturning = R"({"NeedStartBeginnerLevel": false, "Coins": 1250})";
+constexpr const char* kReturning =
+    R"({"NeedStartBeginnerLevel": false, "Coins": 1250, "WeaponList": [{"WeaponID": 1, "LevelList": [0, 0, 0, 0]}]})";
 
 /// The interface clicks sounding at the "Global" object.
 int ClicksPlaying() {

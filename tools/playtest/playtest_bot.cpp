@@ -39,8 +39,9 @@ const Node* HitBox(const Node& root, std::string_view name) {
 }  // namespace
 
 void Bot::Play() {
-  if (kind_ == BotKind::Idle) return;
+  // The idle bot looks too, so that it counts what came.
   EnemyBase* target = MostUrgent();
+  if (kind_ == BotKind::Idle) return;
   if (!target) {
     Stop();
     return;

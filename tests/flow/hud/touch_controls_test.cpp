@@ -16,7 +16,7 @@ namespace {
 void Drag(HudRun& run, Vec2 from, const std::vector<Vec2>& path) {
   run.Press(from);
   run.Frames(1);
-  for (const Vec2 to : path) {
+  for (const Vec2& to : path) {
     run.MoveTo(to);
     run.Frames(1);
   }

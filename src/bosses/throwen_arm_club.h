@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bosses/throwen_obj.h"
+
+namespace holdout {
+
+/// The club a runner hurls from afar: it flies straight and spinning, and breaks on the ground, on a
+/// survivor or when shot.
+class ThrowenArmClub final : public ThrowenObj {
+ public:
+  static void Describe(Schema<ThrowenArmClub>& schema);
+
+  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void GetHit(float shot) override;
+  /// The club's own burst, apart from the virtual one, so that a replay's end record does not break it.
+  void ClubActive();
+
+  Ref<Node> ForcePoint;
+  Vec3 targetDirct{0, 0, 0};
+  float speed = 0;
+
+ protected:
+  void Update() override;
+  void OnContactEnter(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void Touch(Collider& other);
+};
+
+}  // namespace holdout

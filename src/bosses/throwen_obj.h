@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "scene/component.h"
+#include "scene/enum_names.h"
+#include "scene/math.h"
+#include "scene/ref.h"
+
+namespace holdout {
+
+template <class C>
+class Schema;
+
+enum class ThrowenObjType { ArmClub = 0, Missile = 1, Stone = 2, Bomb = 3 };
+enum class ThrowenMissileType { NormalSingle = 0, Clustered = 1, Dispersed = 2, Elegant = 3 };
+
+/// Something an enemy throws at the survivor and the player can shoot down: it flies by itself from
+/// its start toward its end, hurts the survivor hit box it touches, and bursts.
+class ThrowenObj : public Component {
+ public:
+  static void Describe(Schema<ThrowenObj>& schema);
+
+  virtual void Init(Vec3 startPoint, Vec3 endPoint, float damage);
+  /// The burst when shot down or replayed; the base has none.
+  virtual void Active() {}
+  virtual void GetHit(float) {}
+  void ActiveByReplay() { Active(); }
+  ThrowenObjType Type() const { return _type; }
+
+  ThrowenObjType _type = ThrowenObjType::ArmClub;
+  Vec3 startPoint{0, 0, 0};
+  Vec3 endPoint{0, 0, 0};
+  Vec3 highPoint{0, 0, 0};
+  float damage = 0;
+  float hp = 0;
+  int pointCount = 0;
+  int index = 0;
+  std::vector<Vec3> movePoints;
+  Ref<Node> SmoothPar;
+  int ID = 0;
+  bool isActive = false;
+
+ protected:
+  /// Takes the shot's damage; true once, when it brings the object down, counted with the registry.
+  bool TakeShot(float shot);
+  /// The survivor hit box behind a contact on the survivors' layer hurts and answers true; one without
+  /// a listener is logged and answers false.
+  bool HurtSurvivor(const Collider& other, bool logMissing) const;
+  /// Whether the game is paused under the HUD.
+  static bool Paused();
+  /// Turns the object about the world's z axis through its own position.
+  void Spin(float degrees);
+  /// Off the registry, with the replay's end record.
+  void Leave();
+
+  /// Set by the first burst; a thrown object ends once, however many hits reach it in a frame.
+  bool ended_ = false;
+};
+
+/// How many points a path of `distance` gets at the measured frame rate, for a kind's density.
+int PathPointCount(float distance, float density);
+
+template <>
+struct EnumNames<ThrowenObjType> {
+  static constexpr EnumName<ThrowenObjType> kNames[] = {{"ArmClub", ThrowenObjType::ArmClub},
+                                                        {"Missile", ThrowenObjType::Missile},
+                                                        {"Stone", ThrowenObjType::Stone},
+                                                        {"Bomb", ThrowenObjType::Bomb}};
+};
+
+}  // namespace holdout

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/bullet_base.h"
+
+namespace holdout {
+
+/// The bullet of the enemy shooters: it hurts the survivors, their vehicle and the barricades, and flies
+/// through props and shields.
+class EnemyAk47Bullet final : public BulletBase {
+ public:
+  static void Describe(Schema<EnemyAk47Bullet>& schema);
+
+  /// Ground, physics props and survivor hit boxes.
+  static constexpr uint32_t kMask = 2113792u;
+
+  bool CheckTrigger(Vec3& pos) override;
+  RaycastHit GetPointOfContact(Vec3 pos) override;
+  void PropCheckHit(Collider& collier) override;
+};
+
+}  // namespace holdout
