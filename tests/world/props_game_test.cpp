@@ -18,6 +18,7 @@
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
 #include "input/input.h"
+#include "physics/circle_collider.h"
 #include "physics/rigidbody.h"
 #include "resources/resources.h"
 #include "resources/template.h"
@@ -102,6 +103,12 @@ class PropsGameTest : public ::testing::Test {
         },
         3000));
     return found;
+  }
+  /// The crate wall of the second stage, in front of the pickup.
+  SimpleObs* PlaceCrates() {
+    Node* wall = Resources::Load<Template>("Prop/SimpleObs")->Instantiate();
+    wall->SetPosition({-3.2f, -6.3f, 0});
+    return wall->GetComponentInChildren<SimpleObs>();
   }
   Vec2 ScreenPoint(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
   void Tap(Vec3 world) {
@@ -264,10 +271,13 @@ TEST_F(PropsGameTest, ParachutesSinkAndTombstonesRise) {
 // A walker on the ice takes its slow rate; when the ice melts under it, it gets its own speed and
 // colours back. The painted band hurries the walkers that cross it.
 TEST_F(PropsGameTest, BandsChangeTheWalkersPaceUntilTheyExpire) {
-  AccelerationBands* ice = nullptr;
-  AccelerationBands* speed = nullptr;
-  for (Component* live : run_.GetEngine().LiveComponents())
-    if (auto* band = dynamic_cast<AccelerationBands*>(live)) (band->SpeedRate < 1 ? ice : speed) = band;
+  const auto place = [&](std::string_view name, float x) {
+    Node* band = Resources::Load<Template>(name)->Instantiate(&PropManager::GetInstance()->GetNode());
+    band->SetPosition({x, -6.3f, 0});
+    return band->GetComponent<AccelerationBands>();
+  };
+  AccelerationBands* speed = place("Prop/AcclerationBands", 19);
+  AccelerationBands* ice = place("Prop/DecelerationBands", 7.5f);
   ASSERT_NE(ice, nullptr);
   ASSERT_NE(speed, nullptr);
   EnemyBase* hurried = nullptr;
@@ -314,15 +324,14 @@ std::vector<float> ObstacleRecords(int id) {
 // each blow is recorded, and the fourth breaks it once. A barrel wall that breaks blows up the
 // zombies around it. Shots and blasts do not hurt a barricade.
 TEST_F(PropsGameTest, BlowsBreakTheBarricadeOnce) {
-  auto* crates = run_.GetEngine().FindComponent<SimpleObs>();
+  SimpleObs* crates = PlaceCrates();
   ASSERT_NE(crates, nullptr);
   EXPECT_EQ(ObsManager::GetInstance()->FindobsByID(crates->ObsID), crates);
   crates->SetHP(100);
-  EnemyAttackPoint* strike = nullptr;
-  for (Component* live : run_.GetEngine().LiveComponents())
-    if (auto* point = dynamic_cast<EnemyAttackPoint*>(live); point && point->PropOwner.Get() == crates)
-      strike = point;
-  ASSERT_NE(strike, nullptr);
+  Node* marker = run_.GetEngine().CreateNode("CratesAttack", &crates->GetNode());
+  marker->AddComponent<CircleCollider>();
+  auto* strike = marker->AddComponent<EnemyAttackPoint>();
+  strike->PropOwner = Ref<PropBase>(crates);
 
   crates->GetHit(0, DamageType::buttle);
   crates->GetHit(0, DamageType::boom);
@@ -364,7 +373,7 @@ TEST_F(PropsGameTest, BlowsBreakTheBarricadeOnce) {
 
 // A protected barricade keeps its share of health; a replayed fraction is applied as it stands.
 TEST_F(PropsGameTest, AProtectedBarricadeBarelyMoves) {
-  auto* crates = run_.GetEngine().FindComponent<SimpleObs>();
+  SimpleObs* crates = PlaceCrates();
   ASSERT_NE(crates, nullptr);
   crates->SetHP(100);
   crates->GetHit(EnemyPart::BODY, 50, DamageType::buttle);
