@@ -2,6 +2,7 @@
 
 #include "scene/schema.h"
 #include "world/acceleration_bands.h"
+#include "world/car_prop.h"
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/fall_hazards.h"
@@ -56,6 +57,10 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<ParachuteOilbarrel>("ParachuteOilbarrel");
   ComponentTypes::Register<LandMine>("LandMine");
   ComponentTypes::Register<Parachute>("Parachute");
+  ComponentTypes::Register<CarProp>("CarProp");
+  ComponentTypes::Register<CarPart>("CarPart");
+  ComponentTypes::Register<CarListener>("CarListener");
+  ComponentTypes::Register<GlassFragment>("GlassFragment");
   ComponentTypes::Register<MovingCranePlatform>("MovingCranePlatform");
   ComponentTypes::Register<MovingCranePlatformListener>("MovingCranePlatformListener");
   ComponentTypes::Register<PoliceWagonArriving>("PoliceWagonArriving");

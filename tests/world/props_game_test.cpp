@@ -27,6 +27,7 @@
 #include "support/game_run.h"
 #include "support/test_folder.h"
 #include "world/acceleration_bands.h"
+#include "world/car_prop.h"
 #include "world/enemy_attack_point.h"
 #include "world/enemy_start_point.h"
 #include "world/fall_hazards.h"
@@ -546,6 +547,35 @@ TEST_F(PropsGameTest, TheCraneCarriesFiveARide) {
   EXPECT_FALSE(car->Catch(nullptr));
   ASSERT_TRUE(run_.RunUntil([&] { return car->Arrived; }, 900));
   EXPECT_TRUE(car->Catch(nullptr));
+}
+
+// Two shots set a wreck burning at three points, and the fire blows it up three seconds later; its
+// blast bursts the window it still has into shards, spares the barrel beside it, and nothing after
+// changes it. A shot window breaks once.
+TEST_F(PropsGameTest, AShotCarBurnsAndBlowsUp) {
+  auto* car = dynamic_cast<CarProp*>(PropManager::GetInstance()->CreateProp(
+      PropType::CAR, barrel_->GetNode().Position() + Vec3(3, 0, 0), nullptr, false));
+  ASSERT_NE(car, nullptr);
+  run_.Frames(1);
+  auto* headlight = car->HeadlightCar->GetComponent<CarPart>();
+  headlight->GetHit({0, 0, 0}, {1, 0, 0}, 5);
+  const size_t lightShards = car->HeadlightCar->ChildCount();
+  EXPECT_EQ(lightShards, 10u);
+  headlight->GetHit({0, 0, 0}, {1, 0, 0}, 5);
+  EXPECT_EQ(car->HeadlightCar->ChildCount(), lightShards);
+
+  auto* body = car->CarSelf->GetComponent<CarPart>();
+  body->GetHit({0, 0, 0}, {1, 0, 0}, 5);
+  body->GetHit({0, 0, 0}, {1, 0, 0}, 5);
+  EXPECT_FLOAT_EQ(car->_currHp, 3);
+  EXPECT_TRUE(car->Fire->ActiveSelf());
+  run_.Frames(170);
+  EXPECT_FALSE(car->HasActive());
+  ASSERT_TRUE(run_.RunUntil([&] { return car->HasActive(); }, 60));
+  EXPECT_EQ(car->Glasss.front()->ChildCount(), 18);
+  EXPECT_FLOAT_EQ(barrel_->_currHp, 4);
+  car->GetHit(0, DamageType::boom);
+  EXPECT_EQ(Activations(car->ID()), 1);
 }
 
 }  // namespace
