@@ -37,6 +37,7 @@
 #include "world/parachute.h"
 #include "world/police_wagon_arriving.h"
 #include "world/prop_manager.h"
+#include "world/prop_pointer.h"
 #include "world/route_point_manager.h"
 #include "world/simple_obs.h"
 #include "world/timed_props.h"
@@ -576,6 +577,45 @@ TEST_F(PropsGameTest, AShotCarBurnsAndBlowsUp) {
   EXPECT_FLOAT_EQ(barrel_->_currHp, 4);
   car->GetHit(0, DamageType::boom);
   EXPECT_EQ(Activations(car->ID()), 1);
+}
+
+// A placement marker switched on makes its prop and hands it its hit points; switched off it hides,
+// makes nothing and takes its strike marker off the registry. Sign-only markers place nothing.
+TEST_F(PropsGameTest, PlacementMarkersMakeOrHideTheirProps) {
+  PropManager* props = PropManager::GetInstance();
+  const auto marker = [&](const char* name, PropType type, int id) {
+    Node* node = run_.GetEngine().CreateNode(name, &props->GetNode());
+    node->SetPosition({-1, -6.3f, 0});
+    node->AddComponent<CircleCollider>();
+    auto* pointer = node->AddComponent<PropPointer>();
+    pointer->Type = type;
+    pointer->ID = id;
+    pointer->HP = 150;
+    props->AddPropPoint(pointer, id);
+    return pointer;
+  };
+  PropPointer* crates = marker("Crates", PropType::SimpleObs, 40);
+  crates->Init(true);
+  auto* wall = dynamic_cast<SimpleObs*>(props->GetPropPoint(40)->GetProp());
+  ASSERT_NE(wall, nullptr);
+  EXPECT_FLOAT_EQ(wall->_hp, 150);
+
+  PropPointer* hidden = marker("Hidden", PropType::OILBARREL, 41);
+  auto* strike = hidden->GetNode().AddComponent<EnemyAttackPoint>();
+  strike->RoutePointID = 9;
+  strike->Init();
+  ASSERT_NE(RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 9), nullptr);
+  hidden->Init(false);
+  EXPECT_FALSE(hidden->GetNode().ActiveSelf());
+  EXPECT_EQ(hidden->GetProp(), nullptr);
+  EXPECT_EQ(RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 9), nullptr);
+
+  PropPointer* sign = marker("Sign", PropType::ACTIVESIGNONLY, 42);
+  sign->Init(true);
+  EXPECT_TRUE(sign->GetNode().ActiveSelf());
+  EXPECT_EQ(sign->GetProp(), nullptr);
+  marker("Twin", PropType::SIGNONLY, 42);
+  EXPECT_EQ(props->GetPropPoint(42), sign);
 }
 
 }  // namespace
