@@ -45,6 +45,7 @@ void RegisterMenuComponents() {
   ComponentTypes::Register<TestToolView>("TestToolView");
   ComponentTypes::Register<SetActiveWith>("SetActiveWith");
   ComponentTypes::Register<DeactiveSelf>("DeactiveSelf");
+  ComponentTypes::Register<MaskTex>("MaskTex");
   ComponentTypes::Register<NoviceGuidance>("NoviceGuidance");
   ComponentTypes::Register<NoviceGuidanceView>("NoviceGuidanceView");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");

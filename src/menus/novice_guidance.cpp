@@ -16,6 +16,8 @@
 #include "ui/canvas.h"
 #include "ui/text.h"
 #include "world/route_point_manager.h"
+#include "world/survivor_base.h"
+#include "world/survivor_mananger.h"
 
 namespace holdout {
 namespace {
@@ -47,10 +49,22 @@ T* At(const std::vector<Ref<T>>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
 }
 
-/// The gunner, as the HUD knows him.
-Player* Gunner() {
-  const GameUIManager* hud = GameUIManager::Instance();
-  return hud ? hud->player.Get() : nullptr;
+/// The gunner as the HUD knows him, or else the first living survivor, who is the gunner.
+const Node* Gunner() {
+  if (const GameUIManager* hud = GameUIManager::Instance(); hud && hud->player)
+    return &hud->player->GetNode();
+  const SurvivorMananger* survivors = SurvivorMananger::GetInstance();
+  const SurvivorBase* first =
+      survivors && survivors->SurvivorsCount() > 0 ? survivors->GetSurvivorByIndex(0) : nullptr;
+  return first ? &first->GetNode() : nullptr;
+}
+
+/// Where the gun aims from.
+const Node* GunPoint() {
+  if (const GameUIManager* hud = GameUIManager::Instance();
+      hud && hud->player && hud->player->shootWeightPoint)
+    return hud->player->shootWeightPoint.Get();
+  return Gunner();
 }
 
 const Node* Marker(int number) {
@@ -160,10 +174,10 @@ void NoviceGuidance::PlaceHandAtMarker(int number) {
 }
 
 void NoviceGuidance::FindTarget() {
-  const Player* gunner = Gunner();
-  EnemyManager* enemies = EnemyManager::Instance();
+  const Node* gunner = Gunner();
+  EnemyManager* enemies = EnemyManager::GetInstance();
   if (!gunner || !enemies) return;
-  targetZombie = enemies->FindNearlyEnemy(gunner->GetNode().Position(), kTargetRange);
+  targetZombie = enemies->FindNearlyEnemy(gunner->Position(), kTargetRange);
 }
 
 void NoviceGuidance::SetPos(int step) {
@@ -238,15 +252,10 @@ void NoviceGuidance::HandTouchStart() {
   switch (currState) {
     case NoviceGuidanceState::BUY_GUN:
       if (!view->BugButton) break;
+      HideButtons();
       SetShown(view->MaskImage, true);
       SetShown(view->BugImage, true);
       SetShown(view->BugButton, true);
-      SetShown(view->LevelUpImage, false);
-      SetShown(view->LevelUpButton, false);
-      SetShown(view->StartGameImage, false);
-      SetShown(view->StartGameButton, false);
-      SetShown(view->ChangeRightButton, false);
-      SetShown(view->ChangeRightImage, false);
       SetButtonClick(view->BugButton.Get());
       break;
     case NoviceGuidanceState::LEVEL_UP:
@@ -294,10 +303,9 @@ void NoviceGuidance::FollowTarget() {
   EnemyBase& zombie = *targetZombie;
   const Vec3 head = zombie.HeadPoint ? zombie.HeadPoint->Position() : zombie.GetNode().Position();
   if (view->TargetImageTransform) PlaceAtWorld(*view->TargetImageTransform, head);
-  const Player* gunner = Gunner();
+  const Node* gun = GunPoint();
   const Node* marker = Marker(kShootHandMarker);
-  if (gunner && marker && view->TouchImage) {
-    const Node* gun = gunner->shootWeightPoint ? gunner->shootWeightPoint.Get() : &gunner->GetNode();
+  if (gun && marker && view->TouchImage) {
     const Vec3 n = Normalized(head - gun->Position());
     // A zombie straight above the gun gives no crossing: the hand stays where it is.
     if (n.x != 0) {

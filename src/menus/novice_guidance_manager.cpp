@@ -8,12 +8,23 @@
 #include "framework/global_manager.h"
 #include "menus/shop_menu.h"
 #include "menus/ui_manager.h"
+#include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/node.h"
 #include "scene/time.h"
+#include "world/prop_base.h"
 
 namespace holdout {
 namespace {
+
+/// A prop of the level that has not gone off yet.
+bool PropLeftToTap() {
+  for (Component* component : Engine::Get().LiveComponents())
+    if (const auto* prop = dynamic_cast<const PropBase*>(component);
+        prop && prop->IsActiveAndEnabled() && !prop->HasActive() && !prop->IsDeath())
+      return true;
+  return false;
+}
 
 bool Offered() {
   const GlobalManager* global = GlobalManager::Instance();
@@ -159,7 +170,8 @@ void NoviceGuidanceManager::FastShootStart(int value) {
 }
 
 bool NoviceGuidanceManager::TapPropCheck(int value) {
-  if (GameStepAllowed()) TapPropStart(value);
+  // The slowed step stops the game until a prop is tapped: with none left it could never end.
+  if (GameStepAllowed() && (value != 1 || PropLeftToTap())) TapPropStart(value);
   return false;
 }
 

@@ -1,5 +1,10 @@
 #include "menus/screen_helpers.h"
 
+#include <limits>
+
+#include "graphics/camera.h"
+#include "graphics/rect.h"
+#include "graphics/sprite.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/schema.h"
@@ -21,6 +26,34 @@ void SetActiveWith::OnEnable() {
 
 void SetActiveWith::OnDisable() {
   if (withTarget) withTarget->SetActive(false);
+}
+
+void MaskTex::Describe(Schema<MaskTex>& schema) {
+  schema.Field("Lerp", &MaskTex::Lerp).Field("MaskTexture", &MaskTex::MaskTexture);
+}
+
+MaskTex::~MaskTex() {
+  if (registered_) ScreenDrawer::Unregister(*this);
+}
+
+void MaskTex::OnEnable() {
+  if (!registered_) ScreenDrawer::Register(*this);
+  registered_ = true;
+}
+
+void MaskTex::OnDisable() {
+  if (registered_) ScreenDrawer::Unregister(*this);
+  registered_ = false;
+}
+
+void MaskTex::DrawScreen(DrawList& list) {
+  const Camera* camera = GetComponent<Camera>();
+  if (!camera || !MaskTexture || !camera->IsActiveAndEnabled()) return;
+  const Vec2 size = list.ScreenSize();
+  const Rect area = camera->PixelRect().Intersect(Rect{0, 0, size.x, size.y});
+  // Below everything else drawn over the cameras, so that the interface stays clear of it.
+  const SortKey underAll{std::numeric_limits<int>::min(), std::numeric_limits<int32_t>::min()};
+  list.AddSprite(*MaskTexture, area, Color{1, 1, 1, Lerp}, underAll);
 }
 
 void DeactiveSelf::Describe(Schema<DeactiveSelf>& schema) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "graphics/draw_list.h"
 #include "scene/component.h"
 #include "scene/ref.h"
 
 namespace holdout {
 
 class Node;
+struct Sprite;
 template <class C>
 class Schema;
 
@@ -22,6 +26,26 @@ class SetActiveWith final : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+/// A full-screen effect on a camera: after the camera has drawn, its picture is blended towards the
+/// mask by `Lerp` (0 leaves the picture, 1 shows the mask alone). The interface is drawn over it.
+class MaskTex final : public Component, public ScreenDrawer {
+ public:
+  static void Describe(Schema<MaskTex>& schema);
+  ~MaskTex() override;
+
+  void DrawScreen(DrawList& list) override;
+
+  float Lerp = 0;
+  std::shared_ptr<Sprite> MaskTexture;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool registered_ = false;
 };
 
 /// Removes its node a while after its first frame.

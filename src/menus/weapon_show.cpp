@@ -199,19 +199,17 @@ void WeaponShow::SetImageBGColorAlpha(float alpha) {
   view->WeaponImageBG->SetColor(color);
 }
 
-void WeaponShowBullet::Start() { self = GetComponent<Image>(); }
+void WeaponShowPiece::Start() { self = GetComponent<Image>(); }
 
-void WeaponShowBullet::Update() {
+void WeaponShowPiece::Update() {
   if (!isStart) return;
   Fade(self.Get(), outSpeed * Time::DeltaTime());
-  GetNode().Translate(GetNode().Right() * speed * Time::DeltaTime());
+  Move();
 }
 
-void WeaponShowShell::Start() { self = GetComponent<Image>(); }
+void WeaponShowBullet::Move() { GetNode().Translate(GetNode().Right() * speed * Time::DeltaTime()); }
 
-void WeaponShowShell::Update() {
-  if (!isStart) return;
-  Fade(self.Get(), outSpeed * Time::DeltaTime());
+void WeaponShowShell::Move() {
   GetNode().SetRotation(RotationZ(startRotation * Time::DeltaTime() * kShellTurnRate) * GetNode().Rotation());
 }
 

@@ -83,16 +83,9 @@ class WeaponShow final : public MenuBase {
   bool setUp_ = false;
 };
 
-/// A bullet of a card's show: it flies along its x axis and fades.
-class WeaponShowBullet final : public Component {
+/// What a card's show throws out: it fades from its first frame once started, and moves its own way.
+class WeaponShowPiece : public Component {
  public:
-  static void Describe(Schema<WeaponShowBullet>&) {}
-  void StartMove(float value) {
-    speed = value;
-    isStart = true;
-  }
-
-  float speed = 0;
   bool isStart = false;
   /// Alpha lost per second.
   float outSpeed = 2;
@@ -101,10 +94,26 @@ class WeaponShowBullet final : public Component {
  protected:
   void Start() override;
   void Update() override;
+  virtual void Move() = 0;
 };
 
-/// A shell of a card's show: it spins one way and fades while it falls.
-class WeaponShowShell final : public Component {
+/// A bullet of a card's show: it flies along its x axis.
+class WeaponShowBullet final : public WeaponShowPiece {
+ public:
+  static void Describe(Schema<WeaponShowBullet>&) {}
+  void StartMove(float value) {
+    speed = value;
+    isStart = true;
+  }
+
+  float speed = 0;
+
+ protected:
+  void Move() override;
+};
+
+/// A shell of a card's show: it spins one way while it falls.
+class WeaponShowShell final : public WeaponShowPiece {
  public:
   static void Describe(Schema<WeaponShowShell>&) {}
   void StartMove(float value) {
@@ -113,13 +122,9 @@ class WeaponShowShell final : public Component {
   }
 
   float startRotation = 1;
-  bool isStart = false;
-  float outSpeed = 2;
-  Ref<Image> self;
 
  protected:
-  void Start() override;
-  void Update() override;
+  void Move() override;
 };
 
 }  // namespace holdout

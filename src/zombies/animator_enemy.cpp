@@ -164,6 +164,10 @@ void AnimatorEnemy::DeathReaction(float&) {
   if (_finalBehitPart != EnemyHitType::HEADSHOOT) PlayDeathSound();
 }
 
+void AnimatorEnemy::ReportDeath() {
+  if (EnemyManager* registry = EnemyManager::Instance()) registry->EnemyDeath(this, IsDe);
+}
+
 // Death.
 
 AnimatorEnemy::DeathState::DeathState(AnimatorEnemy* owner) : target(owner) { stateID = StateID::Z_Death; }
@@ -174,7 +178,7 @@ void AnimatorEnemy::DeathState::DoBeforeEntering() {
   float delay = EnemyRemovalDelay();
   z.DeathReaction(delay);
   Destroy(&z.GetNode(), delay);
-  if (EnemyManager* registry = EnemyManager::Instance()) registry->EnemyDeath(&z, z.IsDe);
+  z.ReportDeath();
 }
 
 void AnimatorEnemy::DeathState::StartBurning() {

@@ -47,6 +47,7 @@ class AnimatorEnemy : public EnemyBase {
   virtual void SetActive() {}
 
   FSNSystem& FSM() { return fsm; }
+  Animator* GetAnimator() const { return animator.Get(); }
   bool InState(StateID id) const { return fsm.CurrentState() && fsm.CurrentState()->ID() == id; }
 
   Ref<Animator> animator;
@@ -96,6 +97,8 @@ class AnimatorEnemy : public EnemyBase {
   virtual void DeathReaction(float& delay);
   /// A frame of the dead body.
   virtual void DeathStep() {}
+  /// Tells the registry of the death, once, as the death begins.
+  virtual void ReportDeath();
 
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graphics/display.h"
 #include "input/input.h"
 #include "scene/node.h"
 #include "support/game_run.h"
@@ -44,6 +46,15 @@ class MenuRun : public GameRun {
     Frames(1);
     Queue(InputEvent::KeyUp(key));
     Frames(1);
+  }
+
+  /// With `HOLDOUT_SCREENSHOTS=FOLDER`, draws the next frame and keeps it there as NAME.png.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
+    if (!folder) return;
+    GetHost().GetDisplay().DrawNextFrame();
+    Frames(1);
+    GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
   }
 
   static Vec2 Centre(const Node& node) {

@@ -11,6 +11,7 @@
 #include "menus/novice_guidance.h"
 #include "menus/novice_guidance_manager.h"
 #include "scene/time.h"
+#include "world/prop_base.h"
 #include "world/route_point_base.h"
 #include "world/route_point_manager.h"
 
@@ -67,12 +68,17 @@ TEST_F(NoviceGuidanceTest, SceneTriggerValuesStartTheirStep) {
     guide_->gameSenceBG = false;
     data->currChooseLevel = c.level;
     GlobalManager::Instance()->ShowNG = c.offered;
-    guide_->CheckGameSceneNG(c.value, 1);
+    guide_->CheckGameSceneNG(c.value, 2);
     EXPECT_EQ(guide_->GetCurrState(), c.state);
     EXPECT_EQ(guide_->gameSenceBG, c.state != NoviceGuidanceState::DONT_NEED);
   }
   GlobalManager::Instance()->ShowNG = true;
+  // The slowed tap step would stop the game for good without a prop to tap: it waits for one.
   guide_->CheckGameSceneNG(4, 1);
+  EXPECT_EQ(guide_->GetCurrState(), NoviceGuidanceState::DONT_NEED);
+  run_.GetEngine().CreateNode("Barrel")->AddComponent<PropBase>();
+  guide_->CheckGameSceneNG(4, 1);
+  EXPECT_EQ(guide_->GetCurrState(), NoviceGuidanceState::TAP_PROP);
   Time::SetTimeScale(0);
   guide_->TapPropEnd();
   EXPECT_EQ(guide_->GetCurrState(), NoviceGuidanceState::DONT_NEED);

@@ -8,6 +8,7 @@
 #include "data/game_data_manager.h"
 #include "data/user_level_manager.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/fsm_state.h"
 #include "framework/global_manager.h"
 #include "framework/tools.h"
@@ -19,6 +20,7 @@
 #include "menus/ui_manager.h"
 #include "menus/weapon_show.h"
 #include "menus/weapon_show_circle.h"
+#include "player/player.h"
 #include "support/test_folder.h"
 #include "ui/grid_layout.h"
 #include "ui/image.h"
@@ -168,6 +170,16 @@ TEST_F(ShopTest, UpgradesFollowTheTable) {
   EXPECT_EQ(Data().GetCoins(), 40);
   EXPECT_FALSE(Shown(Item(0).CornerMark));
   EXPECT_EQ(Item(0).PriceText->GetColor().r, 1);
+
+  // The guide's upgrade on a weapon not owned buys nothing, though it counts as guidance used.
+  Data().SetCoins(1000);
+  run_->Tap(*shop_->view->NextPageButton);
+  run_->Frames(40);
+  ASSERT_FALSE(Data().CheckWeaponListByID(shop_->currWeaponID));
+  const int used = Data().GetUserNGUsefulCount();
+  shop_->OnLevelUpButtonClick(0);
+  EXPECT_EQ(Data().GetCoins(), 1040);
+  EXPECT_EQ(Data().GetUserNGUsefulCount(), used + 1);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
@@ -286,6 +298,31 @@ TEST_F(ShopTest, TheGuideUpgradesAndStarts) {
   run_->Tap(*overlay.view->StartGameButton);
   EXPECT_TRUE(run_->RunUntil([&] { return run_->SceneIndex() == 1 || run_->SceneIndex() == 2; }));
   EXPECT_EQ(Data().currChooseLevel, 2);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// What the shop sells is what the gunner carries into the next level: the bought weapon in hand with
+// each upgrade's step of the table on its damage, fire rate, magazine and reload.
+TEST_F(ShopTest, TheNextLevelCarriesWhatWasBought) {
+  Open(Record(1500 + 150 + 150 + 150 + 150, 8), false);
+  ASSERT_EQ(shop_->currWeaponID, 2);
+  run_->Tap(*shop_->view->BuyButton);
+  for (int track = 0; track < 4; ++track) run_->Tap(*Item(track).BuyButton);
+  EXPECT_EQ(Data().GetCoins(), 0);
+  ASSERT_TRUE(Shown(shop_->view->MapButton));
+  run_->Tap(*shop_->view->MapButton);
+  ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_Gaming; }, 900));
+  const GameUIManager* hud = GameUIManager::Instance();
+  ASSERT_TRUE(hud && hud->player);
+  const Player& gunner = *hud->player;
+  int row = 0;
+  const WeaponData& twin = Data().GetWeaponDatazByID(2, row);
+  EXPECT_EQ(gunner.weaponIndex, 1);
+  EXPECT_EQ(gunner.weaponLevel, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_FLOAT_EQ(gunner._damage, twin.Damage + twin.DamageAddCount);
+  EXPECT_FLOAT_EQ(gunner.shootSpeed, twin.ShootSpeed + twin.ShootSpeedAddCount);
+  // The magazine's step reaches the gun in its level list; how the gun sizes its clip from it is its own.
+  EXPECT_FLOAT_EQ(gunner.reloadSpeed, twin.ReloadSpeed + twin.ReloadSpeedAddCount);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

@@ -121,7 +121,7 @@ TEST_F(BulletRange, APelletPushesHarderNearTheMuzzle) {
     EXPECT_NEAR(enemy->powers[0], c.power, 1e-4f) << c.flown;
     EXPECT_EQ(enemy->kinds[0], c.kind) << c.flown;
     Destroy(&enemy->GetNode());
-    Destroy(&pellet->GetNode());
+    if (pellet) Destroy(&pellet->GetNode());
     stage.Frames(1);
   }
 }
@@ -152,10 +152,10 @@ TEST_F(BulletRange, AWallAtTheWorldOriginStopsABullet) {
   wall->SetPosition({0.1f, 0, 0});  // a thin wall whose face the line y = 0 meets at the origin
   wall->AddComponent<BoxCollider>()->SetSize({0.2f, 4});
   CountingEnemy* behind = stage.Target({1, -2.1f});  // its body on the line, just behind the wall
-  const Ref<BulletBase> bullet(Fire("Characters/Gunner/Bullet", {-3, 0}));
+  const Ref<BulletBase> bullet = Fire("Characters/Gunner/Bullet", {-3, 0});
   stage.Frames(5);
   EXPECT_TRUE(behind->parts.empty()) << "the bullet flew on through a contact at (0, 0)";
-  EXPECT_FALSE(bullet) << "a bullet that hit is gone";
+  EXPECT_FALSE(bullet) << "it ends at the wall";
 }
 
 TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
@@ -164,14 +164,11 @@ TEST_F(BulletRange, AnEnemyBulletFliesThroughPropsAndEndsOnTheGunnersHitBox) {
   crate->SetPosition({-6, -6.5f, 0});
   crate->AddComponent<BoxCollider>()->SetSize({1, 1});
   const float hp = stage.gunner->HP();
-  // The enemy bullet is the plain one turned around.
-  BulletBase* shot = Fire("Characters/Gunner/Bullet", {0, -6.5f}, 3);
-  Node& node = shot->GetNode();
-  Destroy(shot);
-  stage.Frames(1);
-  auto* enemyShot = node.AddComponent<EnemyAk47Bullet>();
-  node.SetRotation(RotationZ(180));
-  enemyShot->Init(60, 3, BulletType::MG42, 1, -1);
+  // An enemy shooter's bullet flying left at the gunner's chest.
+  Node* node = Engine::Get().CreateNode("EnemyBullet");
+  node->SetPosition({0, -6.5f, 0});
+  node->SetRotation(RotationZ(180));
+  node->AddComponent<EnemyAk47Bullet>()->Init(60, 3, BulletType::MG42, 1, -1);
   stage.Frames(40);
   EXPECT_FLOAT_EQ(stage.gunner->HP(), hp - 3);
 }

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/game_data_manager.h"
+#include "enemies/enemy_base.h"
+#include "flow/game_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
+#include "flow/hud/game_ui_manager.h"
+#include "framework/fsm_state.h"
+#include "framework/global_manager.h"
+#include "menu_run.h"
+#include "menus/level_select.h"
+#include "menus/main_menu.h"
+#include "menus/novice_guidance.h"
+#include "menus/novice_guidance_manager.h"
+#include "menus/quit_confirm_menu.h"
+#include "menus/shop_menu.h"
+#include "menus/test_tool_menu.h"
+#include "menus/ui_manager.h"
+#include "menus/weapon_show_circle.h"
+#include "support/test_folder.h"
+#include "ui/canvas.h"
+#include "ui/input_field.h"
+#include "ui/text.h"
+
+namespace holdout {
+namespace {
+
+bool Shown(const Component* screen) { return screen && screen->GetNode().ActiveInHierarchy(); }
+bool Shown(const Ref<Node>& node) { return node && node->ActiveInHierarchy(); }
+
+support::MenuRun* Boot(std::unique_ptr<support::MenuRun>& run, const std::string& name,
+                       const std::string& record, int width = 1280, int height = 720) {
+  run = std::make_unique<support::MenuRun>(name, record, width, height);
+  EXPECT_TRUE(run->RunUntil([&] { return run->State() == StateID::S_MainScene; }));
+  run->Frames(1);
+  return run.get();
+}
+
+constexpr const char* kFresh = R"({"NeedStartBeginnerLevel": false, "MaxLevelCount": 0, "Coins": 160,
+  "WeaponList": [{"WeaponID": 1, "LevelList": [0, 0, 0, 0]}]})";
+
+// Every screen and shop step at three shapes of screen: each shows what it should and nothing fails.
+TEST(ScreensTest, EveryScreenAtThreeShapes) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  for (const Shape shape : {Shape{"16x9", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"21x9", 1680, 720}}) {
+    SCOPED_TRACE(shape.name);
+    const std::string tag = shape.name;
+    std::unique_ptr<support::MenuRun> holder;
+    support::MenuRun& run = *Boot(holder, "screens", kFresh, shape.width, shape.height);
+    UIManager& ui = *UIManager::Instance();
+    run.Shot(tag + "_title");
+    run.Key(Key::Escape);
+    run.Shot(tag + "_quit");
+    run.Key(Key::Escape);
+
+    run.Tap(*ui.MainMenu->view->Mid_StartMissionsButton);
+    NoviceGuidance& guide = *ui.NoviceGuidanceMenu;
+    ASSERT_EQ(NoviceGuidanceManager::Instance()->GetCurrState(), NoviceGuidanceState::LEVEL_UP);
+    ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.view->LevelUpButton[0]); }, 240));
+    run.Shot(tag + "_guide_upgrade");
+    run.Tap(*guide.view->LevelUpButton[0]);
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return NoviceGuidanceManager::Instance()->GetCurrState() == NoviceGuidanceState::START_GAME; },
+        60));
+    run.Frames(40);
+    run.Shot(tag + "_guide_start");
+
+    // The carousel off the weapon in hand ends the start step; off to the left of the best weapon
+    // owned, the guide points back.
+    GameDataManager::Instance()->SetCoins(1500);
+    run.Tap(*ui.ShopMenu->view->NextPageButton);
+    run.Frames(40);
+    run.Shot(tag + "_shop_offer");
+    run.Tap(*ui.ShopMenu->view->BuyButton);
+    run.Frames(30);
+    run.Tap(*ui.ShopMenu->view->PrevPageButton);
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return NoviceGuidanceManager::Instance()->GetCurrState() == NoviceGuidanceState::CHANGE_LEFT; },
+        60));
+    run.Frames(40);
+    run.Shot(tag + "_guide_right");
+    EXPECT_TRUE(Shown(guide.view->ChangeRightButton));
+    run.Tap(*guide.view->ChangeRightButton);
+    run.Frames(60);
+    EXPECT_EQ(ui.ShopMenu->currWeaponID, 2);
+    EXPECT_FALSE(Shown(guide.view->ChangeRightButton)) << "the step-right button goes with its step";
+    run.Shot(tag + "_shop_upgrades");
+
+    ui.ChangeUI(UIIndex::LevelSelect, true);
+    run.Frames(30);
+    EXPECT_TRUE(Shown(ui.LevelSelect.Get()));
+    run.Shot(tag + "_levels");
+    ui.ChangeUI(UIIndex::TestMenu, true);
+    run.Frames(5);
+    EXPECT_TRUE(Shown(ui.TestMenu.Get()));
+    run.Shot(tag + "_test_menu");
+    EXPECT_EQ(Log::FaultCount(), 0);
+  }
+}
+
+// The grid shows a button for each level of the page, a star for each star won, a lock past the next
+// unbeaten level, and refuses a locked level; a playable one starts, recorded.
+TEST(ScreensTest, TheLevelGridPagesAndStarts) {
+  std::unique_ptr<support::MenuRun> holder;
+  support::MenuRun& run = *Boot(holder, "level_grid", R"({"NeedStartBeginnerLevel": false, "MaxLevelCount": 1,
+      "LevelGradeList": [2, 0, 0], "WeaponList": [{"WeaponID": 1, "LevelList": [0, 0, 0, 0]}]})");
+  UIManager& ui = *UIManager::Instance();
+  ui.ChangeUI(UIIndex::LevelSelect, true);
+  run.Frames(2);
+  LevelSelect& grid = *ui.LevelSelect;
+  const int levels = GameDataManager::Instance()->GetTotalLevelCount();
+  ASSERT_EQ(grid.view->PerPageItemCount(), 10);
+  EXPECT_EQ(grid.totalPage, (levels - 1) / 10 + 1);
+  EXPECT_FALSE(Shown(grid.view->PrevPageButton));
+  const std::vector<Ref<LevelItem>>& items = grid.view->Items;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Shown(items[i].Get()), i < levels) << i;
+  EXPECT_TRUE(Shown(items[0]->Complete));
+  EXPECT_TRUE(Shown(items[0]->MidStar));
+  EXPECT_FALSE(Shown(items[0]->RightStar));
+  EXPECT_TRUE(Shown(items[1]->Unfinished));
+  ASSERT_GE(levels, 3);
+  EXPECT_TRUE(Shown(items[2]->cantPlay));
+
+  run.Tap(items[2]->GetNode());
+  EXPECT_EQ(run.SceneIndex(), 0) << "a locked level stays locked";
+  run.Tap(items[1]->GetNode());
+  EXPECT_TRUE(run.RunUntil([&] { return run.SceneIndex() != 0; }));
+  EXPECT_EQ(GameDataManager::Instance()->currChooseLevel, 2);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// The test menu keeps the highest level within the levels there are, and its reset leaves a new
+// record with the first pistol in hand, from which the shop can start a level.
+TEST(ScreensTest, TheTestMenuSetsTheRecordWithinBounds) {
+  std::unique_ptr<support::MenuRun> holder;
+  support::MenuRun& run = *Boot(holder, "test_menu", R"({"NeedStartBeginnerLevel": false, "MaxLevelCount": 2,
+      "Coins": 30, "WeaponList": [{"WeaponID": 1, "LevelList": [2, 0, 0, 0]}, {"WeaponID": 2, "LevelList": [0, 0, 0, 0]}]})");
+  UIManager& ui = *UIManager::Instance();
+  ui.ChangeUI(UIIndex::TestMenu, true);
+  run.Frames(2);
+  TestToolView& view = *ui.TestMenu->view;
+  GameDataManager& data = *GameDataManager::Instance();
+  const auto set = [&](const Ref<InputField>& field, const Ref<Node>& button, const std::string& text) {
+    field->SetText(text);
+    run.Tap(*button);
+  };
+  set(view.AddMoneyInputField, view.Group2, "-10");
+  EXPECT_EQ(data.GetCoins(), 20);
+  set(view.AddMoneyInputField, view.Group2, "ten");
+  EXPECT_EQ(data.GetCoins(), 20);
+  set(view.ChooseLevelInputField, view.Group3, "999");
+  EXPECT_EQ(data.GetMaxLevelCount(), data.GetTotalLevelCount());
+  set(view.ChooseLevelInputField, view.Group3, "-4");
+  EXPECT_EQ(data.GetMaxLevelCount(), 0);
+  EXPECT_EQ(data.SelfData().WeaponList.size(), 1u);
+  EXPECT_EQ(data.GetPlayerWeaponListByID(1), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(data.SelfData().ChooseWeapon, 1);
+  EXPECT_EQ(data.GetCoins(), 0);
+
+  run.Tap(*view.ReplaySetButton);
+  EXPECT_TRUE(GlobalManager::Instance()->IsReplay);
+  run.Frames(1);
+  EXPECT_EQ(view.ReplaySetText->GetText(), "播放中");
+  run.Tap(*view.ReplaySetButton);
+  EXPECT_FALSE(GlobalManager::Instance()->IsReplay);
+
+  run.Tap(*view.BackButton);
+  run.Tap(*ui.MainMenu->view->Mid_StartMissionsButton);
+  ASSERT_TRUE(run.RunUntil(
+      [&] {
+        return Shown(ui.ShopMenu->view->MapButton) || Shown(ui.NoviceGuidanceMenu->view->StartGameButton);
+      },
+      240));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A long run of random presses, drags and back keys over the main scene's screens: no fault, never a
+// negative balance, and always a screen shown with a way out.
+TEST(ScreensTest, RandomPressesLeaveAWayOut) {
+  std::unique_ptr<support::MenuRun> holder;
+  support::MenuRun& run =
+      *Boot(holder, "random_presses", R"({"NeedStartBeginnerLevel": false, "MaxLevelCount": 3,
+      "Coins": 9000, "WeaponList": [{"WeaponID": 1, "LevelList": [0, 0, 0, 0]}]})");
+  GlobalManager::Instance()->ShopTest = true;
+  std::mt19937 dice(7);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
+  int levelsStarted = 0;
+  for (int round = 0; round < 1500; ++round) {
+    if (run.SceneIndex() != 0) {
+      // A level started; come back and go on.
+      ++levelsStarted;
+      ASSERT_TRUE(run.RunUntil([] { return GameManager::GetInstance()->FSM().CurrentState() != nullptr; }));
+      run.Frames(30);
+      GameManager::GetInstance()->ChangeScene(SceneIndex::MainScene);
+      ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && UIManager::Instance(); }, 600));
+      run.Frames(3);
+      continue;
+    }
+    UIManager* ui = UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    if (ui->CurrIndex() == UIIndex::QuitConfirmMenu) {
+      run.Key(Key::Escape);  // the dialog's quit would end the run
+      continue;
+    }
+    const Vec2 screen = Display::ScreenSize();
+    const Vec2 at{static_cast<float>(pick(static_cast<int>(screen.x))),
+                  static_cast<float>(pick(static_cast<int>(screen.y)))};
+    switch (pick(6)) {
+      case 0:
+        run.Key(pick(2) ? Key::Escape : Key::P);
+        break;
+      case 1: {
+        run.Press(at);
+        run.Frames(1);
+        const float reach = static_cast<float>(pick(600)) - 300;
+        for (int step = 1; step <= 6; ++step) {
+          run.MoveTo(at + Vec2(reach * step / 6, 0));
+          run.Frames(1);
+        }
+        run.Release();
+        run.Frames(1 + pick(20));
+        break;
+      }
+      default:
+        run.Press(at);
+        run.Frames(1 + pick(3));
+        run.Release();
+        run.Frames(1 + pick(10));
+        break;
+    }
+    ASSERT_GE(GameDataManager::Instance()->GetCoins(), 0);
+    if (run.SceneIndex() != 0 || !UIManager::Instance()) continue;
+    ui = UIManager::Instance();
+    const UIIndex index = ui->CurrIndex();
+    const bool shown = (index == UIIndex::MainMenu && Shown(ui->MainMenu.Get())) ||
+                       (index == UIIndex::ShopMenu && Shown(ui->ShopMenu.Get())) ||
+                       (index == UIIndex::TestMenu && Shown(ui->TestMenu.Get())) ||
+                       (index == UIIndex::QuitConfirmMenu && Shown(ui->QuitConfirmMenu.Get()));
+    ASSERT_TRUE(shown) << "round " << round << " screen " << static_cast<int>(index);
+    ASSERT_FALSE(run.GetEngine().QuitRequested()) << "round " << round;
+  }
+  GlobalManager::Instance()->ShopTest = false;
+  EXPECT_EQ(Log::FaultCount(), 0);
+  EXPECT_GT(levelsStarted, 0) << "the presses reached a level too";
+}
+
+// Level 1 points at the zombie nearest the gunner once the first one is out: a ring on its head and
+// the hand on the line from the gun through it; the step ends with that zombie's death.
+TEST(ScreensTest, TheFirstLevelPointsAtTheNearestZombie) {
+  support::MenuRun run("first_level_guide");
+  ASSERT_TRUE(run.RunUntil(
+      [] {
+        const NoviceGuidanceManager* guide = NoviceGuidanceManager::GetInstance();
+        return guide && guide->GetCurrState() == NoviceGuidanceState::FAST_SHOOT;
+      },
+      1800));
+  GameUIManager& hud = *GameUIManager::Instance();
+  NoviceGuidance& overlay = *hud.View->NoviceGuidanceMenu;
+  run.Frames(20);
+  ASSERT_TRUE(overlay.targetZombie);
+  EXPECT_TRUE(Shown(overlay.view->TargetImageTransform));
+  EXPECT_TRUE(Shown(hud.View->FastTouchNG));
+  const std::optional<Vec2> head = Canvas::WorldToScreen(overlay.targetZombie->HeadPoint->Position());
+  ASSERT_TRUE(head);
+  EXPECT_NEAR(overlay.view->TargetImageTransform->Position().x, head->x, 1);
+  EXPECT_LT(overlay.view->TouchImage->Position().x, head->x)
+      << "the hand stands between the gun and the zombie";
+  run.Shot("16x9_guide_fast_shoot");
+  EnemyBase& zombie = *overlay.targetZombie;
+  zombie.GetHit(EnemyPart::HEAD, 1e6f, zombie.GetNode().Position(), {1, 0, 0}, 0, DamageType::buttle);
+  run.Frames(2);
+  EXPECT_EQ(NoviceGuidanceManager::Instance()->GetCurrState(), NoviceGuidanceState::DONT_NEED);
+  EXPECT_FALSE(Shown(hud.View->NoviceGuidanceMenuUIRoot));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A new player's way: level 1 at once, its settlement, the shop with the guided start into level 2,
+// back to the shop; then the game quits from the title, and a new start finds the title with the
+// coins and the weapons as they were. The gunner cannot shoot yet, so the levels are won outright.
+TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
+  std::unique_ptr<support::MenuRun> holder = std::make_unique<support::MenuRun>("new_player");
+  support::MenuRun& run = *holder;
+  const auto winAndLeave = [&] {
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+    GameManager::GetInstance()->GameWin();
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+          const GameUIManager* hud = GameUIManager::Instance();
+          return hud && hud->View->SettlementBack && hud->View->SettlementBack->ActiveInHierarchy();
+        },
+        900));
+    run.Frames(30);
+    run.Tap(*GameUIManager::Instance()->View->SettlementBack);
+    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && UIManager::Instance(); }, 900));
+    run.Frames(5);
+  };
+  winAndLeave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 1);
+  UIManager* ui = UIManager::Instance();
+  EXPECT_EQ(ui->CurrIndex(), UIIndex::ShopMenu) << "back from a level, the shop";
+  NoviceGuidanceView& guide = *ui->NoviceGuidanceMenu->view;
+  ASSERT_TRUE(
+      run.RunUntil([&] { return Shown(guide.StartGameButton) || Shown(guide.LevelUpButton[0]); }, 120))
+      << "coins " << GameDataManager::Instance()->GetCoins() << " step "
+      << static_cast<int>(NoviceGuidanceManager::Instance()->GetCurrState());
+  if (Shown(guide.LevelUpButton[0])) {
+    const int before = GameDataManager::Instance()->GetCoins();
+    run.Tap(*guide.LevelUpButton[0]);
+    EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1) << "the guided upgrade";
+    EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 100);
+    ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.StartGameButton); }, 120));
+  }
+  EXPECT_EQ(guide.StartGameText->GetText(), "2");
+  run.Tap(*guide.StartGameButton);
+  winAndLeave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  const int coins = GameDataManager::Instance()->GetCoins();
+  EXPECT_GT(coins, 0);
+
+  ui = UIManager::Instance();
+  run.Key(Key::Escape);
+  EXPECT_EQ(ui->CurrIndex(), UIIndex::MainMenu);
+  run.Key(Key::Escape);
+  run.Tap(*ui->QuitConfirmMenu->view->ConfirmButton);
+  ASSERT_TRUE(run.GetEngine().QuitRequested());
+  const std::string saved = [] {
+    std::ifstream file(support::TestFolder("new_player") / "UserData.json");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  holder.reset();
+
+  std::unique_ptr<support::MenuRun> again;
+  Boot(again, "new_player_again", saved);
+  EXPECT_EQ(UIManager::Instance()->CurrIndex(), UIIndex::MainMenu);
+  EXPECT_TRUE(Shown(UIManager::Instance()->MainMenu.Get()));
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins(), coins);
+  EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(1));
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace holdout
