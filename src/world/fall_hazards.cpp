@@ -81,7 +81,7 @@ void FallRock::Active() {
 }
 
 void FallRock::TriggerEnter(Collider& collision) {
-  if (collision.GetNode().Layer() != PropLayers::EnemyPart || !CanTrigger) return;
+  if (collision.GetNode().Layer() != PhysicsLayers::EnemyPart || !CanTrigger) return;
   const Rigidbody* body = BallBody();
   const float speed = body ? glm::length(body->Velocity()) : 0;
   Qeth_Debug::Log(collision.GetNode().Name() + " speed " + std::to_string(speed));
@@ -143,7 +143,7 @@ void FallSign::Active() {
 }
 
 void FallSign::TriggerEnter(Collider& collision, Rigidbody* rd) {
-  if (collision.GetNode().Layer() != PropLayers::EnemyPart || !rd) return;
+  if (collision.GetNode().Layer() != PhysicsLayers::EnemyPart || !rd) return;
   FallSignTriggerListener* relay = rd->GetNode().GetComponentInChildren<FallSignTriggerListener>();
   if (!relay || !relay->CanTrigger) return;
   const float speed = glm::length(rd->Velocity());

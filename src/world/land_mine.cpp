@@ -63,7 +63,7 @@ void LandMineCore::SetLights(bool shown) {
 }
 
 void LandMineCore::OnTriggerEnter(Collider& collision) {
-  if (!hasActive && Armed() && collision.GetNode().Layer() == PropLayers::MineTrigger) Active();
+  if (!hasActive && Armed() && collision.GetNode().Layer() == PhysicsLayers::MineTrigger) Active();
 }
 
 void LandMineCore::Active() {

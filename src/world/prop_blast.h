@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "enemies/damage_type.h"
+#include "framework/physics_layers.h"
 #include "scene/math.h"
 
 namespace holdout {
@@ -11,21 +12,14 @@ namespace holdout {
 class Node;
 class PropBase;
 
-/// The physics layers that props meet and move.
+/// The layer masks that props test.
 namespace PropLayers {
-constexpr int Ground = 8;
-constexpr int Wall = 9;
-constexpr int EnemyPart = 10;
-constexpr int MineTrigger = 11;
-constexpr int Surface = 12;
-constexpr int Prop = 14;
-constexpr int Debris = 20;
-constexpr int SurvivorHit = 21;
-constexpr uint32_t Bit(int layer) { return 1u << layer; }
 /// What a falling prop lands on.
-constexpr uint32_t kFloorMask = Bit(Ground) | Bit(Wall) | Bit(Surface);
-constexpr uint32_t kLooseMask = Bit(Prop);
-constexpr uint32_t kLooseAndDebrisMask = Bit(Prop) | Bit(Debris);
+constexpr uint32_t kFloorMask = PhysicsLayers::Bit(PhysicsLayers::Ground) |
+                                PhysicsLayers::Bit(PhysicsLayers::Wall) |
+                                PhysicsLayers::Bit(PhysicsLayers::Surface);
+constexpr uint32_t kLooseMask = PhysicsLayers::Bit(PhysicsLayers::Prop);
+constexpr uint32_t kLooseAndDebrisMask = kLooseMask | PhysicsLayers::Bit(PhysicsLayers::Debris);
 }  // namespace PropLayers
 
 /// One explosion's effect on the zombies around it.

@@ -171,7 +171,7 @@ void Plank::Awake() {
 void Plank::OnTriggerEnter(Collider& collision) {
   Node& entering = collision.GetNode();
   Qeth_Debug::Log(entering.Name() + " " + entering.Tag());
-  if (hasActive || entering.Layer() != PropLayers::SurvivorHit) return;
+  if (hasActive || entering.Layer() != PhysicsLayers::SurvivorHit) return;
   hasActive = true;
   Show(HideGO, false);
   if (Node* holder = Clip.Get()) holder->SetActive(true);

@@ -122,7 +122,7 @@ void WreckingBallSwings::DecouplePrimary() {
 }
 
 void WreckingBallSwings::TriggerEnter(Collider& collision) {
-  if (collision.GetNode().Layer() != PropLayers::EnemyPart || !CanTrigger) return;
+  if (collision.GetNode().Layer() != PhysicsLayers::EnemyPart || !CanTrigger) return;
   const Rigidbody* body = BodyOf(copyBall.Get());
   const float speed = body ? glm::length(body->Velocity()) : 0;
   if (speed < kRest && hasActive) {
