@@ -3,6 +3,7 @@
 #include "bosses/throwen_arm_club.h"
 #include "bosses/throwen_bomb.h"
 #include "bosses/throwen_bottle.h"
+#include "bosses/throwen_gremade_bullet.h"
 #include "bosses/throwen_missile.h"
 #include "bosses/throwen_obj_manager.h"
 #include "bosses/throwen_stone.h"
@@ -17,6 +18,7 @@ void RegisterBossesComponents() {
   ComponentTypes::Register<ThrowenStone>("ThrowenStone");
   ComponentTypes::Register<ThrowenBomb>("ThrowenBomb");
   ComponentTypes::Register<ThrowenMissile>("ThrowenMissile");
+  ComponentTypes::Register<ThrowenGremadeBullet>("ThrowenGremadeBullet");
 }
 
 }  // namespace holdout

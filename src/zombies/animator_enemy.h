@@ -20,6 +20,7 @@ class Animator;
 class AnimatorEnemy : public EnemyBase {
  public:
   class DeathState;
+  class IdleState;
 
   static void Describe(Schema<AnimatorEnemy>& schema);
 
@@ -46,8 +47,6 @@ class AnimatorEnemy : public EnemyBase {
   virtual void DieEnd() {}
   virtual void SetActive() {}
 
-  FSNSystem& FSM() { return fsm; }
-  Animator* GetAnimator() const { return animator.Get(); }
   bool InState(StateID id) const { return fsm.CurrentState() && fsm.CurrentState()->ID() == id; }
 
   Ref<Animator> animator;
@@ -77,6 +76,8 @@ class AnimatorEnemy : public EnemyBase {
   void OnDestroy() override;
 
   Node* AnimatorNode() const;
+  /// The five states with the transitions every animator-driven kind shares, started in the move state.
+  void StartMachine(FSMState& move, FSMState& hit, FSMState& attack, FSMState& death, FSMState& idle);
   /// The relay of type L on the animator's node, owned by this enemy.
   template <class L>
   void AddListener();
@@ -130,6 +131,15 @@ class AnimatorEnemy::DeathState : public FSMState {
   Vec3 secondPoint{0, 0, 0};
   float changeDirctTimer = 0;
   float changeDirctTime = 0;
+};
+
+/// Never entered: nothing asks for it.
+class AnimatorEnemy::IdleState : public FSMState {
+ public:
+  explicit IdleState(AnimatorEnemy* owner) : target(owner) { stateID = StateID::Z_Idle; }
+  void DoUpdate() override {}
+
+  AnimatorEnemy* target;
 };
 
 /// Passes an animator-driven enemy's clip events on to it; each kind names its own.

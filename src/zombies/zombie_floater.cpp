@@ -103,20 +103,8 @@ void ZombieFloater::Init(const ItemData& data, const EnemyData& enemyData, bool 
   attState = std::make_unique<AttState>(this);
   hitState = std::make_unique<HitState>(this);
   floaterDeath = std::make_unique<FloaterDeathState>(this);
-  moveState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  moveState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  moveState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  attState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  attState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  attState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  hitState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  hitState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  hitState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  fsm.AddState(moveState.get());
-  fsm.AddState(hitState.get());
-  fsm.AddState(attState.get());
-  fsm.AddState(floaterDeath.get());
-  fsm.Start(StateID::Z_Move);
+  idleState = std::make_unique<IdleState>(this);
+  StartMachine(*moveState, *hitState, *attState, *floaterDeath, *idleState);
   SetHPBarlayer();
 }
 

@@ -57,6 +57,7 @@ class ZombieFloater final : public AnimatorEnemy {
   std::unique_ptr<AttState> attState;
   std::unique_ptr<HitState> hitState;
   std::unique_ptr<FloaterDeathState> floaterDeath;
+  std::unique_ptr<IdleState> idleState;
 
  protected:
   void Step() override;

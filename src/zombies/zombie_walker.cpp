@@ -39,22 +39,7 @@ void ZombieWalker::InitFSM() {
   deathState = std::make_unique<DeathState>(this);
   idleState = std::make_unique<IdleState>(this);
   hitState = std::make_unique<HitState>(this);
-  moveState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  moveState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  moveState->AddTransition(Transition::Z_CantFindTarget, StateID::Z_Idle);
-  moveState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  attState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  attState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  attState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  hitState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  hitState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  hitState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  fsm.AddState(moveState.get());
-  fsm.AddState(hitState.get());
-  fsm.AddState(attState.get());
-  fsm.AddState(deathState.get());
-  fsm.AddState(idleState.get());
-  fsm.Start(StateID::Z_Move);
+  StartMachine(*moveState, *hitState, *attState, *deathState, *idleState);
 }
 
 void ZombieWalker::Step() {
@@ -317,8 +302,6 @@ void ZombieWalker::MoveState::CheckDirt() {
 // Attack, idle and hit.
 
 ZombieWalker::AttState::AttState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_Attack; }
-
-ZombieWalker::IdleState::IdleState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_Idle; }
 
 ZombieWalker::HitState::HitState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_BeHit; }
 

@@ -18,7 +18,6 @@ class ZombieWalker : public AnimatorEnemy {
  public:
   class MoveState;
   class AttState;
-  class IdleState;
   class HitState;
 
   static void Describe(Schema<ZombieWalker>& schema);
@@ -125,15 +124,6 @@ class ZombieWalker::AttState : public FSMState {
   void DoBeforeEntering() override { target->EnterAttack(); }
   void DoBeforeLeaving() override { target->LeaveAttack(); }
   void DoUpdate() override { target->AttackFrame(); }
-
-  ZombieWalker* target;
-};
-
-/// Never entered: nothing asks for it.
-class ZombieWalker::IdleState : public FSMState {
- public:
-  explicit IdleState(ZombieWalker* owner);
-  void DoUpdate() override {}
 
   ZombieWalker* target;
 };

@@ -135,8 +135,9 @@ TEST_F(ThrownObjects, EveryMissileFlightReachesTheGunner) {
         60 * 8);
     ASSERT_TRUE(hurt);
     EXPECT_FLOAT_EQ(Gunner()._hp, full - 2);
-    if (flight == ThrowenMissileType::Clustered || flight == ThrowenMissileType::Dispersed)
+    if (flight == ThrowenMissileType::Clustered || flight == ThrowenMissileType::Dispersed) {
       EXPECT_GT(highest, from.y + 3) << "it climbs first";
+    }
     run_->Frames(60);
     EXPECT_FLOAT_EQ(Gunner()._hp, full - 2) << "once";
     EXPECT_EQ(Registry().FindThrowenByID(id), nullptr);

@@ -213,7 +213,9 @@ TEST_F(PropsGameTest, AWalkerSetsOffTheMineOnce) {
       4000));
   ASSERT_FALSE(near.empty());
   for (const Ref<EnemyBase>& enemy : near) {
-    if (enemy) EXPECT_TRUE(enemy->IsDeath());
+    if (enemy) {
+      EXPECT_TRUE(enemy->IsDeath());
+    }
   }
   EXPECT_FLOAT_EQ(barrel_->_currHp, 4);
   run_.Frames(10);
@@ -306,9 +308,11 @@ TEST_F(PropsGameTest, BandsChangeTheWalkersPaceUntilTheyExpire) {
   run_.Frames(3);
   EXPECT_FALSE(melting);
   EXPECT_FLOAT_EQ(slowed->_targetBandSpeedRate, 1);
-  for (size_t i = 0; i < slowed->_allACCSpriteRenderers.size(); ++i)
-    if (slowed->_allACCSpriteRenderers[i])
+  for (size_t i = 0; i < slowed->_allACCSpriteRenderers.size(); ++i) {
+    if (slowed->_allACCSpriteRenderers[i]) {
       EXPECT_EQ(slowed->_allACCSpriteRenderers[i]->GetColor(), slowed->_allACCStartColor[i]);
+    }
+  }
 }
 
 /// The obstacle HP fractions recorded for a barricade, in order.
