@@ -68,8 +68,7 @@ class PropBase : public ObjectBase {
   float _damage = 100;
   float _power = 1;
   float _hp = 0;
-  // Alive until a kind sets its own hit points.
-  float _currHp = 1;
+  float _currHp = 0;
   float _propDamage = 1;
   bool hasActive = false;
   Ref<Node> BoomPoint;
