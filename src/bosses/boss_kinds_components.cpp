@@ -1,0 +1,13 @@
+#include "bosses/boss_kinds_components.h"
+
+#include "bosses/zombie_blue_man_boss.h"
+#include "scene/schema.h"
+
+namespace holdout {
+
+void RegisterBossKindsComponents() {
+  ComponentTypes::Register<ZombieBlueManBoss>("ZombieBlueManBoss");
+  ComponentTypes::Register<ZombieBlueManBossListener>("ZombieBlueManBossListener");
+}
+
+}  // namespace holdout
