@@ -97,16 +97,18 @@ void ZombieBlueManBoss::ProductGhostAndMove(Vec3 targetPos, float density) {
 
 // Walking in.
 
-void ZombieBlueManBoss::KindStep() {
-  ZombieRunner::KindStep();
-  if (!InState(StateID::Z_Move)) return;
+void ZombieBlueManBoss::MoveFrame() {
   ghostMoveInvokeTimer += Time::DeltaTime();
-  if (ghostMoveInvokeTimer <= ghostMoveInvokeStep1) return;
-  ghostMoveInvokeTimer = 0;
-  PlaySound(AudioName::GetAudioByIndex(AudioName::BlueBossBlink, kWalkBlink.variant), kWalkBlink.volume,
-            kWalkBlink.pitch);
-  // Always toward the survivors' side, whatever he faces.
-  ProductGhostAndMove(Position() + Vec3(-1, 0, 0) * ghostMoveDistStep1, kWalkTrail);
+  if (ghostMoveInvokeTimer > ghostMoveInvokeStep1) {
+    ghostMoveInvokeTimer = 0;
+    PlaySound(AudioName::GetAudioByIndex(AudioName::BlueBossBlink, kWalkBlink.variant), kWalkBlink.volume,
+              kWalkBlink.pitch);
+    // Always toward the survivors' side, whatever he faces.
+    ProductGhostAndMove(Position() + Vec3(-1, 0, 0) * ghostMoveDistStep1, kWalkTrail);
+  } else {
+    Walk(_speed, false, true);
+  }
+  prevPoint = Position();
 }
 
 void ZombieBlueManBoss::TriggerCheck(Collider& collision) {

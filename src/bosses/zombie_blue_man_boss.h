@@ -51,7 +51,7 @@ class ZombieBlueManBoss final : public ZombieRunner {
   void Update() override;
   bool Walks() const override { return true; }
   bool ChecksLeftBehind() const override { return false; }
-  void KindStep() override;
+  void MoveFrame() override;
   /// Walking finds nothing to strike: only the signed marker starts the fight.
   RoutePointBase* FindTarget(Vec3) const override { return nullptr; }
   void EnterAttack() override;
