@@ -163,7 +163,11 @@ void ZombieAbominationNazi::HitCheck() {
 
 void ZombieAbominationNazi::TriggerCheck(Collider& collision) {
   if (!collision.GetNode().GetComponent<SpecialPoint>()) return ZombieAbomination::TriggerCheck(collision);
-  if (!InState(StateID::Z_Move) || needBack) return;
+  if (InState(StateID::Z_Move)) TranlateToAtt();
+}
+
+void ZombieAbominationNazi::TranlateToAtt() {
+  if (needBack) return;
   RoutePointManager* markers = RoutePointManager::Instance();
   _hitTargetAgent = markers ? dynamic_cast<EnemyAttackPoint*>(markers->GetPointByDistance(
                                   RoutePointType::EnemyAttackPoint, farAttackRange, Foot()))

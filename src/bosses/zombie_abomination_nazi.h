@@ -26,6 +26,8 @@ class ZombieAbominationNazi final : public ZombieAbomination {
   using AnimatorEnemy::Init;
   void HitCheck() override;
   void TriggerCheck(Collider& collision) override;
+  /// At a special marker: the stand against the first strike marker in reach.
+  void TranlateToAtt();
   void OnDeath() override;
 
   void Attack() override;
