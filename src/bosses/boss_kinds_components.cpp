@@ -1,6 +1,7 @@
 #include "bosses/boss_kinds_components.h"
 
 #include "bosses/zombie_abomination.h"
+#include "bosses/zombie_abomination_nazi.h"
 #include "bosses/zombie_blue_man_boss.h"
 #include "scene/schema.h"
 
@@ -9,6 +10,7 @@ namespace holdout {
 void RegisterBossKindsComponents() {
   ComponentTypes::Register<ZombieAbomination>("ZombieAbomination");
   ComponentTypes::Register<ZombieAbominationListener>("ZombieAbominationListener");
+  ComponentTypes::Register<ZombieAbominationNazi>("ZombieAbominationNazi");
   ComponentTypes::Register<ZombieBlueManBoss>("ZombieBlueManBoss");
   ComponentTypes::Register<ZombieBlueManBossListener>("ZombieBlueManBossListener");
 }

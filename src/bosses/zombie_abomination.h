@@ -60,7 +60,7 @@ class ZombieAbomination : public ZombieWalker {
   void CheckRage();
 };
 
-/// The titan's clip-event relay, with his footfalls and his two attack sounds.
+/// The titans' clip-event relay, with their footfalls and their two attack sounds.
 class ZombieAbominationListener final : public AnimatorEnemyListener {
  public:
   static void Describe(Schema<ZombieAbominationListener>& schema);
