@@ -5,6 +5,7 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_pointer.h"
 #include "enemies/enemy_productor.h"
+#include "enemies/floater_zombie.h"
 #include "enemies/normal_zombie2.h"
 #include "enemies/route_walker_kinds.h"
 #include "enemies/sheild_listener.h"
@@ -36,6 +37,7 @@ void RegisterEnemiesComponents() {
   ComponentTypes::Register<FatCookZombie>("FatCookZombie");
   ComponentTypes::Register<RunnerZombie>("RunnerZombie");
   ComponentTypes::Register<TitanZombie>("TitanZombie");
+  ComponentTypes::Register<FloaterZombie>("FloaterZombie");
   ComponentTypes::Register<AnimatorEnemyBase>("AnimatorEnemyBase");
   ComponentTypes::Register<IrritabilityZombie>("IrritabilityZombie");
   ComponentTypes::Register<HeadCollic>("HeadCollic");
