@@ -2,13 +2,18 @@
 // kind in the shipped game against the idle gunner.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "animation/skeleton.h"
 #include "enemies/route_walker_kinds.h"
 #include "enemies/route_walker_states.h"
 #include "enemies/walker_level.h"
+#include "graphics/display.h"
 #include "zombies/kinds_level.h"
 
 namespace holdout {
@@ -122,6 +127,47 @@ TEST_F(RouteWalkerKinds, AStandingKindDiesAtNoHealthAndStaysStill) {
     zombie->_hp = 0;
     Frames(2);
     EXPECT_EQ(State(*zombie), StateID::Z_Death);
+  }
+}
+
+/// `HOLDOUT_SCREENSHOTS=FOLDER` keeps a line-up of the skeletal kinds on the dusk road, walking, striking
+/// and fallen, for a look: kinds told apart, feet on the road.
+TEST_F(RouteWalkerKinds, LineUp) {
+  const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "set HOLDOUT_SCREENSHOTS to keep the pictures";
+  const char* kinds[] = {"NORMAL_WOMAN_ZOMBIE",
+                         "TITAN_ZOMBIE",
+                         "MAN_BOSS_ZOMBIE",
+                         "MAN_BOSS_ZOMBIE_NO_BOSS",
+                         "MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2",
+                         "BODYONLY_FLOAYER_ZOMBIE"};
+  const char* poses[][std::size(kinds)] = {
+      {"Walk", "Stomp", "Walk", "Move_Front_Laser", "Run", "Hover"},
+      {"Attack", "Attack", "Attack", "StandShot_Front_Laser", "Attack2", "Hover"},
+      {"Death_Normal", "Fall", "Death", "Gun_Die", "Death_Head", "Down3"}};
+  for (size_t sheet = 0; sheet < std::size(poses); ++sheet) {
+    std::vector<Node*> zombies;
+    float x = 12;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+      const auto kind = Resources::Load<Template>(std::string("Enemy/") + kinds[i]);
+      ASSERT_TRUE(kind) << kinds[i];
+      Node* zombie =
+          kind->Instantiate({x, i + 1 == std::size(kinds) ? 1.5f : 0.0f, 0}, Quat(1, 0, 0, 0), level_);
+      x -= 3.6f;
+      Skeleton& skeleton = *zombie->GetComponent<Skeleton>();
+      skeleton.SetFlipX(true);
+      skeleton.SetAnimation(0, poses[sheet][i], sheet < 2);
+      skeleton.Step(sheet < 2 ? 0.5f : 1.5f);
+      skeleton.SetTimeScale(0);
+      zombies.push_back(zombie);
+    }
+    host_->GetDisplay().DrawNextFrame();
+    Frames(1);
+    const std::filesystem::path file =
+        std::filesystem::path(folder) / fmt::format("walker_kinds_{}.png", sheet);
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(host_->GetDisplay().SaveScreenshot(file));
+    for (Node* zombie : zombies) Engine::Get().DestroyImmediate(zombie);
   }
 }
 
