@@ -145,10 +145,13 @@ class FloaterZombie::AttState final : public FSMState {
       FindWay();
       return;
     }
-    z.StepCurve();
+    Patrol();
     if (z._hitTarget && z._animation)
       z._animation->SetFlipX(z.Position().x >= z._hitTarget->GetNode().Position().x);
   }
+
+  /// One step of the swing, as a step of the flight.
+  void Patrol() { target->StepCurve(); }
 
   void Att(const TrackEntry&, const ClipEvent& event) {
     FloaterZombie& z = *target;
