@@ -4,6 +4,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "physics/collider.h"
 #include "physics/contact.h"
@@ -22,8 +23,6 @@ constexpr float kBlastPitch = 1.75f;
 constexpr float kBreakVolume = 0.9f;
 constexpr float kBreakPitch = 0.9f;
 constexpr float kGroundProbe = 1;
-constexpr uint32_t kGroundMask = 1u << 8;
-constexpr int kSurvivorHitLayer = 21;
 }  // namespace
 
 void ThrowenBomb::Describe(Schema<ThrowenBomb>& schema) { schema.Inherit<ThrowenObj>(); }
@@ -39,7 +38,7 @@ void ThrowenBomb::Init(Vec3, Vec3, float hurt) {
 void ThrowenBomb::Update() {
   if (ended_ || Paused()) return;
   const Vec3 at = GetNode().Position();
-  if (Physics::Raycast({at.x, at.y}, {0, -1}, kGroundProbe, kGroundMask, false)) Explode();
+  if (Physics::Raycast({at.x, at.y}, {0, -1}, kGroundProbe, PhysicsLayers::kGroundMask, false)) Explode();
 }
 
 void ThrowenBomb::OnContactEnter(const Contact& contact) {
@@ -49,7 +48,7 @@ void ThrowenBomb::OnContactEnter(const Contact& contact) {
 void ThrowenBomb::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenBomb::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != kSurvivorHitLayer || !HurtSurvivor(other, false)) return;
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, false)) return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) shake->ShakeOneTime();
   Explode();
 }

@@ -8,6 +8,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "framework/qeth_debug.h"
 #include "framework/vibration_demo.h"
 #include "graphics/particle_system.h"
@@ -28,7 +29,6 @@ constexpr float kSpinPerFrame = 0.12f;
 constexpr float kHitShake = 0.7f;
 constexpr float kCloudSeconds = 2;
 constexpr float kTrailSeconds = 2;
-constexpr int kSurvivorHitLayer = 21;
 }  // namespace
 
 void ThrowenBottle::Describe(Schema<ThrowenBottle>& schema) {
@@ -71,7 +71,7 @@ void ThrowenBottle::OnContactEnter(const Contact& contact) {
 void ThrowenBottle::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenBottle::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != kSurvivorHitLayer) return;
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit) return;
   SurvivorHitListener* listener = other.GetNode().GetComponentInParent<SurvivorHitListener>();
   if (!listener) {
     Qeth_Debug::Log(other.GetNode().Name());

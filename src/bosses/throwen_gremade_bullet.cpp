@@ -1,5 +1,6 @@
 #include "bosses/throwen_gremade_bullet.h"
 
+#include "framework/physics_layers.h"
 #include "graphics/sprite_renderer.h"
 #include "physics/collider.h"
 #include "physics/contact.h"
@@ -8,10 +9,6 @@
 #include "world/survivor_hit_listener.h"
 
 namespace holdout {
-
-namespace {
-constexpr int kSurvivorHitLayer = 21;
-}
 
 void ThrowenGremadeBullet::Describe(Schema<ThrowenGremadeBullet>& schema) {
   schema.Inherit<BulletBase>();
@@ -33,7 +30,7 @@ void ThrowenGremadeBullet::OnContactEnter(const Contact& contact) {
 }
 
 void ThrowenGremadeBullet::OnTriggerEnter(Collider& other) {
-  if (other.GetNode().Layer() != kSurvivorHitLayer) return;
+  if (other.GetNode().Layer() != PhysicsLayers::SurvivorHit) return;
   if (SurvivorHitListener* listener = other.GetNode().GetComponentInParent<SurvivorHitListener>())
     listener->GetHit(damage);
 }

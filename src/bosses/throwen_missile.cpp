@@ -10,6 +10,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr float kFadeSeconds = 0.85f;
 constexpr float kEffectSeconds = 5;
 constexpr float kElegantLife = 10;
-constexpr int kSurvivorHitLayer = 21;
 
 /// How far each missile of a salvo swings out from its climb, by its number.
 constexpr Vec2 kClusteredOffsets[] = {{0, 6}, {6, 0}, {5.13f, 3}, {4.23f, 4.23f}, {3, 5.13f}};
@@ -179,7 +179,8 @@ void ThrowenMissile::OnContactEnter(const Contact& contact) {
 void ThrowenMissile::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenMissile::Touch(Collider& other) {
-  if (isActive || ended_ || other.GetNode().Layer() != kSurvivorHitLayer || !HurtSurvivor(other, false))
+  if (isActive || ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit ||
+      !HurtSurvivor(other, false))
     return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) {
     shake->ShakeOneTime();

@@ -6,6 +6,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "physics/collider.h"
 #include "physics/contact.h"
@@ -23,7 +24,6 @@ constexpr float kSpinPerFrame = 0.1f;
 constexpr float kHitShake = 1.2f;
 constexpr float kRubbleSeconds = 5;
 constexpr float kTrailSeconds = 2;
-constexpr int kSurvivorHitLayer = 21;
 }  // namespace
 
 void ThrowenStone::Describe(Schema<ThrowenStone>& schema) { schema.Inherit<ThrowenObj>(); }
@@ -65,7 +65,7 @@ void ThrowenStone::OnContactEnter(const Contact& contact) {
 void ThrowenStone::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenStone::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != kSurvivorHitLayer || !HurtSurvivor(other, false)) return;
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, false)) return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) shake->ShakeOneTime(kHitShake);
   StoneActive();
 }

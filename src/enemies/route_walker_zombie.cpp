@@ -101,6 +101,8 @@ void RouteWalkerZombie::Init(const ItemData& data, const EnemyData& enemyData, b
   ApplySkin(variant, false);
   if (RouteManager* routes = RouteManager::Instance())
     startPos = routes->GetPointByIndex(routeIndex, data.startIndex);
+  // Placed now, not when the walk begins, or it is drawn for a frame where its template stood.
+  if (startPos) GetNode().SetPosition(startPos->Position());
   _bodyHitRate = 1;
   _ArmHitRate = 0.8f;
   _LegHitRate = 0.8f;

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "framework/ghost_sprite.h"
+#include "framework/physics_layers.h"
 #include "graphics/sprite_renderer.h"
 #include "physics/collider.h"
 #include "scene/engine.h"
@@ -21,7 +22,6 @@ constexpr float kTargetRange = 10000;
 constexpr float kGhostLife = 0.3f;
 constexpr float kGhostDensity = 0.03f;
 constexpr float kGhostReach = 1.5f;
-constexpr int kSurvivorHitLayer = 21;
 constexpr char kBulletsLayer[] = "Bullets";
 }  // namespace
 
@@ -104,7 +104,8 @@ void ZombieBoomer::HitCheck() {
 
 void ZombieBoomer::OnTriggerEnter(Collider& collision) {
   EnemyBase::OnTriggerEnter(collision);
-  if (!InState(StateID::Z_Move) || _isDeath || collision.GetNode().Layer() != kSurvivorHitLayer) return;
+  if (!InState(StateID::Z_Move) || _isDeath || collision.GetNode().Layer() != PhysicsLayers::SurvivorHit)
+    return;
   SurvivorHitListener* shl = collision.GetNode().GetComponentInParent<SurvivorHitListener>();
   if (!shl) return;  // nothing there to hurt
   shl->GetHit(_damage);

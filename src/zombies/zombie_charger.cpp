@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "framework/audio_name.h"
+#include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "physics/collider.h"
 #include "scene/node.h"
@@ -23,7 +24,6 @@ constexpr float kChargeCycle = 3.5f;
 constexpr float kBarricadeFactor = 3;
 constexpr Vec2 kHopBack{-0.9f, 0.6f};
 constexpr float kHitShake = 1.5f;
-constexpr int kSurvivorHitLayer = 21;
 }  // namespace
 
 void ZombieCharger::Describe(Schema<ZombieCharger>& schema) {
@@ -56,7 +56,7 @@ void ZombieCharger::PlayWeaponAttackSound() {
 
 void ZombieCharger::SensorContact(Collider& other) {
   // A dead charger hurts no one.
-  if (!active || _isDeath || other.GetNode().Layer() != kSurvivorHitLayer) return;
+  if (!active || _isDeath || other.GetNode().Layer() != PhysicsLayers::SurvivorHit) return;
   SurvivorHitListener* shl = other.GetNode().GetComponentInParent<SurvivorHitListener>();
   if (!shl) return;
   active = false;

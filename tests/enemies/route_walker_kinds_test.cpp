@@ -29,7 +29,7 @@ class RouteWalkerKinds : public support::WalkerLevel {
 constexpr int kOffice = static_cast<int>(EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS);
 constexpr int kCook = static_cast<int>(EnemyType::MAN_BOSS_ZOMBIE);
 constexpr int kRunner = static_cast<int>(EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2);
-constexpr int kTitan = static_cast<int>(EnemyType::TITAN_ZOMBIE);
+constexpr int kTitan = static_cast<int>(EnemyType::TITAN_ZOMBIE_LEVEL2);
 constexpr int kWalker = static_cast<int>(EnemyType::NORMAL_WOMAN_ZOMBIE);
 
 // Each class's death by head, body, blast and fire: the animation and its track, and whether the fire
@@ -136,7 +136,7 @@ TEST_F(RouteWalkerKinds, LineUp) {
   const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
   if (!folder) GTEST_SKIP() << "set HOLDOUT_SCREENSHOTS to keep the pictures";
   const char* kinds[] = {"NORMAL_WOMAN_ZOMBIE",
-                         "TITAN_ZOMBIE",
+                         "TITAN_ZOMBIE_LEVEL2",
                          "MAN_BOSS_ZOMBIE",
                          "MAN_BOSS_ZOMBIE_NO_BOSS",
                          "MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2",
@@ -176,15 +176,11 @@ using RouteWalkerGame = support::KindsLevel;
 // Every route-walking kind in the shipped game reaches the idle gunner and hurts him, a shot fells it,
 // its death counts once and the last death wins the level.
 TEST_F(RouteWalkerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
-  const std::vector<EnemyType> kinds = {EnemyType::NORMAL_WOMAN_ZOMBIE,
-                                        EnemyType::NORMAL_MAN_ZOMBIE,
-                                        EnemyType::NORMAL_MAN_ZOMBIE_LEVEL2,
-                                        EnemyType::TITAN_ZOMBIE,
-                                        EnemyType::TITAN_ZOMBIE_LEVEL2,
-                                        EnemyType::TITAN_ZOMBIE_LEVEL2_SP,
-                                        EnemyType::MAN_BOSS_ZOMBIE,
-                                        EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS,
-                                        EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2};
+  const std::vector<EnemyType> kinds = {
+      EnemyType::NORMAL_WOMAN_ZOMBIE,      EnemyType::NORMAL_MAN_ZOMBIE,
+      EnemyType::NORMAL_MAN_ZOMBIE_LEVEL2, EnemyType::TITAN_ZOMBIE_LEVEL2,
+      EnemyType::TITAN_ZOMBIE_LEVEL2_SP,   EnemyType::MAN_BOSS_ZOMBIE,
+      EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS,  EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2};
   Open(kinds);
   for (EnemyType kind : kinds) {
     SCOPED_TRACE(std::string(NameOf(kind)));

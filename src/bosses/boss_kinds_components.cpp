@@ -1,0 +1,16 @@
+#include "bosses/boss_kinds_components.h"
+
+#include "bosses/zombie_abomination.h"
+#include "bosses/zombie_blue_man_boss.h"
+#include "scene/schema.h"
+
+namespace holdout {
+
+void RegisterBossKindsComponents() {
+  ComponentTypes::Register<ZombieAbomination>("ZombieAbomination");
+  ComponentTypes::Register<ZombieAbominationListener>("ZombieAbominationListener");
+  ComponentTypes::Register<ZombieBlueManBoss>("ZombieBlueManBoss");
+  ComponentTypes::Register<ZombieBlueManBossListener>("ZombieBlueManBossListener");
+}
+
+}  // namespace holdout
