@@ -93,7 +93,11 @@ class FloaterZombie::MoveState final : public FSMState {
     FloaterZombie& z = *target;
     if (Paused()) return;
     if (!z.StepCurve()) FindWay();
-    if (!z._hitTarget) return;
+    // With no one left to float to it hangs where it is, but dies at no health all the same.
+    if (!z._hitTarget) {
+      if (z._hp <= 0) fsm->PerformTransition(Transition::Z_NeedDeath);
+      return;
+    }
     if (glm::distance(z.Position(), z.HeadOf(*z._hitTarget)) <= z._attRange) {
       Qeth_Debug::LogWarning("move to att");
       fsm->PerformTransition(Transition::Z_NeedAttack);
@@ -283,7 +287,9 @@ class FloaterZombie::IdleState final : public FSMState {
   void DoBeforeEntering() override {
     if (target->_animation) target->_animation->SetAnimation(0, target->IdleName, false);
   }
-  void DoUpdate() override {}
+  void DoUpdate() override {
+    if (target->_hp <= 0) fsm->PerformTransition(Transition::Z_NeedDeath);
+  }
 
   FloaterZombie* target;
 };

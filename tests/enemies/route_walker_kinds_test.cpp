@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "animation/skeleton.h"
+#include "enemies/floater_zombie.h"
 #include "enemies/route_walker_kinds.h"
 #include "enemies/route_walker_states.h"
 #include "enemies/walker_level.h"
@@ -169,6 +170,21 @@ TEST_F(RouteWalkerKinds, LineUp) {
     EXPECT_TRUE(host_->GetDisplay().SaveScreenshot(file));
     for (Node* zombie : zombies) Engine::Get().DestroyImmediate(zombie);
   }
+}
+
+// A floater with no one to float to hangs where it is, and still dies at no health.
+TEST_F(RouteWalkerKinds, AHangingFloaterDiesAtNoHealth) {
+  gunner_->GetHit(1000, DamageType::Scratch);
+  auto* floater = dynamic_cast<FloaterZombie*>(Spawn(static_cast<int>(EnemyType::BODYONLY_FLOAYER_ZOMBIE)));
+  ASSERT_NE(floater, nullptr);
+  Frames(10);
+  const Vec3 at = floater->Position();
+  Frames(30);
+  EXPECT_NEAR(glm::distance(floater->Position(), at), 0, 1e-4f);
+  floater->GetHit(EnemyPart::BODY, 1000, at, {-1, 0, 0}, 1, DamageType::buttle);
+  Frames(2);
+  EXPECT_EQ(floater->fsm.CurrentState()->ID(), StateID::Z_Death);
+  EXPECT_EQ(enemies_->TotalDeathEnemyCount, 1);
 }
 
 using RouteWalkerGame = support::KindsLevel;
