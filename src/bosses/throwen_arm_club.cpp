@@ -6,6 +6,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "physics/collider.h"
 #include "physics/contact.h"
 #include "physics/rigidbody.h"
@@ -25,9 +26,6 @@ constexpr float kBreakPush = 8;
 constexpr float kBreakLift = 0.3f;
 constexpr float kBreakVolume = 0.8f;
 constexpr float kBreakPitch = 1.2f;
-constexpr int kGroundLayer = 8;
-constexpr int kSurvivorHitLayer = 21;
-constexpr int kDebrisLayer = 20;
 }  // namespace
 
 void ThrowenArmClub::Describe(Schema<ThrowenArmClub>& schema) {
@@ -59,7 +57,8 @@ void ThrowenArmClub::OnTriggerEnter(Collider& other) { Touch(other); }
 void ThrowenArmClub::Touch(Collider& other) {
   if (ended_) return;
   const int layer = other.GetNode().Layer();
-  if (layer == kGroundLayer || (layer == kSurvivorHitLayer && HurtSurvivor(other, true))) ClubActive();
+  if (layer == PhysicsLayers::Ground || (layer == PhysicsLayers::SurvivorHit && HurtSurvivor(other, true)))
+    ClubActive();
 }
 
 void ThrowenArmClub::GetHit(float shot) {
@@ -74,7 +73,7 @@ void ThrowenArmClub::ClubActive() {
     effects->CreateParticle(ParticlesManager::DustCloudWood, at, kLifetime);
   if (MyAudioManager* audio = MyAudioManager::Instance())
     audio->Play(std::string(AudioName::WoodDebris), at, kBreakVolume, kBreakPitch, true, false);
-  GetNode().SetLayer(kDebrisLayer);
+  GetNode().SetLayer(PhysicsLayers::Debris);
   std::vector<Collider*> colliders;
   GetNode().GetComponentsInChildren(colliders, true);
   for (Collider* collider : colliders) collider->SetTrigger(false);

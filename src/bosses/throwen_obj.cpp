@@ -1,10 +1,14 @@
 #include "bosses/throwen_obj.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "bosses/throwen_obj_manager.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "graphics/particle_system.h"
 #include "physics/collider.h"
@@ -16,12 +20,25 @@ namespace holdout {
 
 namespace {
 constexpr float kFramesPerSecond = 60;
-}
+constexpr int kMostPoints = 60 * 30;
+}  // namespace
 
 int PathPointCount(float distance, float density) {
   const GlobalManager* global = GlobalManager::GetInstance();
   const float fps = global ? global->f_FPS : kFramesPerSecond;
-  return RoundToInt(distance * density * fps / kFramesPerSecond);
+  const float points = distance * density * fps / kFramesPerSecond;
+  if (!std::isfinite(points) || points <= 0) return 0;
+  return std::min(RoundToInt(points), kMostPoints);
+}
+
+std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n) {
+  std::vector<Vec3> points;
+  points.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    points.push_back(glm::mix(glm::mix(from, over, t), glm::mix(over, to, t), t));
+  }
+  return points;
 }
 
 void ThrowenObj::Describe(Schema<ThrowenObj>& schema) { schema.Field("SmoothPar", &ThrowenObj::SmoothPar); }
@@ -63,6 +80,11 @@ bool ThrowenObj::Paused() {
 
 void ThrowenObj::Spin(float degrees) {
   GetNode().SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)) * GetNode().Rotation());
+}
+
+void ThrowenObj::PlaySoundAt(std::string_view name, float volume, float pitch) const {
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    audio->Play(std::string(name), GetNode().Position(), volume, pitch, false, false);
 }
 
 void ThrowenObj::Leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "scene/component.h"
@@ -53,13 +54,17 @@ class ThrowenObj : public Component {
   void Spin(float degrees);
   /// Off the registry, with the replay's end record.
   void Leave();
+  void PlaySoundAt(std::string_view name, float volume, float pitch) const;
 
   /// Set by the first burst; a thrown object ends once, however many hits reach it in a frame.
   bool ended_ = false;
 };
 
-/// How many points a path of `distance` gets at the measured frame rate, for a kind's density.
+/// How many points a path of `distance` gets at the measured frame rate, for a kind's density; however
+/// far the throw, a few seconds of frames at most.
 int PathPointCount(float distance, float density);
+/// A quadratic curve from `from` over `over` to `to`, sampled at i / n for i from 0 to n - 1.
+std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n);
 
 template <>
 struct EnumNames<ThrowenObjType> {

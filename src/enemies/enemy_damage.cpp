@@ -14,6 +14,7 @@
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
+#include "framework/physics_layers.h"
 #include "framework/qeth_debug.h"
 #include "framework/tools.h"
 #include "graphics/sprite_renderer.h"
@@ -40,7 +41,6 @@ constexpr float kLeftBehindDamage = 1000000;
 constexpr float kShieldFallHold = 2;
 constexpr float kShieldFadeTime = 1;
 constexpr float kBodyFreeDelay = 0.1f;
-constexpr int kDebrisLayer = 20;
 
 enum class PopupKind { Body = 1, Head = 2, Blast = 3 };
 
@@ -336,7 +336,7 @@ Routine EnemyBase::ShiedDisAppear() {
   copy->SetActive(true);
   copy->SetLocalScale(Shied->LossyScale());
   copy->SetPosition(Shied->Position());
-  copy->SetLayer(kDebrisLayer);
+  copy->SetLayer(PhysicsLayers::Debris);
   std::vector<Collider*> colliders;
   copy->GetComponents(colliders);
   if (!colliders.empty()) colliders[0]->SetEnabled(false);

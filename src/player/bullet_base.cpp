@@ -167,22 +167,22 @@ bool BulletBase::CheckTrigger(Vec3& pos) {
   Collider& collider = *hit.collider;
   ScoreManager* score = ScoreManager::Instance();
   switch (collider.GetNode().Layer()) {
-    case bullet_layers::kEnemyPart:
+    case PhysicsLayers::EnemyPart:
       EnemyCheckHit(collider, hit);
       WorldCheckHit(collider, hit);
       break;
-    case bullet_layers::kGround:
-    case bullet_layers::kWorld:
+    case PhysicsLayers::Ground:
+    case PhysicsLayers::Surface:
       WorldCheckHit(collider, hit);
       if (score) score->GetShoot(EnemyPart::NONE, -1);
       break;
-    case bullet_layers::kProp:
+    case PhysicsLayers::Prop:
       PropCheckHit(collider);
       WorldCheckHit(collider, hit);
       if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
       break;
-    case bullet_layers::kProjectile:
-    case bullet_layers::kProjectile2:
+    case PhysicsLayers::Projectile:
+    case PhysicsLayers::HeavyProjectile:
       EnemyBulletCheckHit(collider);
       WorldCheckHit(collider, hit);
       if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);

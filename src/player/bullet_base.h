@@ -4,6 +4,7 @@
 
 #include "enemies/damage_type.h"
 #include "enemies/enemy_part.h"
+#include "framework/physics_layers.h"
 #include "physics/contact.h"
 #include "scene/component.h"
 #include "scene/enum_names.h"
@@ -33,16 +34,6 @@ struct EnumNames<BulletType> {
 enum class PenetrateType { CANT = 0, HEADONLY = 1, ALL = 2 };
 
 /// Physics layers a bullet meets.
-namespace bullet_layers {
-inline constexpr int kGround = 8;
-inline constexpr int kEnemyPart = 10;
-inline constexpr int kWorld = 12;
-inline constexpr int kProp = 14;
-inline constexpr int kSurvivor = 21;
-inline constexpr int kProjectile = 22;
-inline constexpr int kProjectile2 = 29;
-}  // namespace bullet_layers
-
 /// The part number a collider's name gives: 1 left arm, 2 left leg, 3 body, 4 right leg, 5 head,
 /// 6 right arm, 7 rope, 8 balloon, 255 none. The turret row is left out for the penetrating bullets.
 int PartNumberOfName(std::string_view name, bool withTurretRow = true);
@@ -56,7 +47,10 @@ class BulletBase : public Component {
   static void Describe(Schema<BulletBase>& schema);
 
   /// A ray mask of every layer the gunner's bullets meet.
-  static constexpr uint32_t kPlayerBulletMask = 541086976u;
+  static constexpr uint32_t kPlayerBulletMask =
+      PhysicsLayers::Bit(PhysicsLayers::Ground) | PhysicsLayers::Bit(PhysicsLayers::EnemyPart) |
+      PhysicsLayers::Bit(PhysicsLayers::Surface) | PhysicsLayers::Bit(PhysicsLayers::Prop) |
+      PhysicsLayers::Bit(PhysicsLayers::Projectile) | PhysicsLayers::Bit(PhysicsLayers::HeavyProjectile);
   /// Factor on the push given to small destructible parts.
   static constexpr float DestroablePropPhysicsCorrection = 5;
 

@@ -24,11 +24,11 @@ bool EnemyAk47Bullet::CheckTrigger(Vec3& pos) {
   if (collider.GetComponent<SheildListener>() || collider.GetComponent<WreckingBallSwingsListener>())
     return false;
   switch (collider.GetNode().Layer()) {
-    case bullet_layers::kSurvivor:
+    case PhysicsLayers::SurvivorHit:
       CarCheckHit(collider, hit);
       WorldCheckHit(collider, hit);
       break;
-    case bullet_layers::kGround:
+    case PhysicsLayers::Ground:
       WorldCheckHit(collider, hit);
       break;
     default:  // props are flown through

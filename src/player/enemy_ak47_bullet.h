@@ -11,7 +11,9 @@ class EnemyAk47Bullet final : public BulletBase {
   static void Describe(Schema<EnemyAk47Bullet>& schema);
 
   /// Ground, physics props and survivor hit boxes.
-  static constexpr uint32_t kMask = 2113792u;
+  static constexpr uint32_t kMask = PhysicsLayers::Bit(PhysicsLayers::Ground) |
+                                    PhysicsLayers::Bit(PhysicsLayers::Prop) |
+                                    PhysicsLayers::Bit(PhysicsLayers::SurvivorHit);
 
   bool CheckTrigger(Vec3& pos) override;
   RaycastHit GetPointOfContact(Vec3 pos) override;

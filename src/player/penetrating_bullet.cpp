@@ -45,23 +45,23 @@ bool PenetratingBullet::CheckTrigger(Vec3& pos) {
   ScoreManager* score = ScoreManager::Instance();
   const Costs& cost = Cost();
   switch (collider.GetNode().Layer()) {
-    case bullet_layers::kEnemyPart:
+    case PhysicsLayers::EnemyPart:
       EnemyCheckHit(collider, hit);
       break;
-    case bullet_layers::kGround:
-    case bullet_layers::kWorld:
+    case PhysicsLayers::Ground:
+    case PhysicsLayers::Surface:
       currPenetrate += cost.world;
       WorldCheckHit(collider, hit);
       if (score) score->GetShoot(EnemyPart::NONE, -1);
       break;
-    case bullet_layers::kProp:
+    case PhysicsLayers::Prop:
       currPenetrate += cost.prop;
       PropCheckHit(collider);
       WorldCheckHit(collider, hit);
       if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
       break;
-    case bullet_layers::kProjectile:
-    case bullet_layers::kProjectile2:
+    case PhysicsLayers::Projectile:
+    case PhysicsLayers::HeavyProjectile:
       currPenetrate += cost.prop;
       EnemyBulletCheckHit(collider);
       WorldCheckHit(collider, hit);

@@ -1,29 +1,45 @@
 #pragma once
 
+#include <string>
+
 #include "scene/ref.h"
 #include "world/prop_base.h"
 
 namespace holdout {
 
+class Animator;
 class EnemyBase;
+class SpriteMask;
+class SpriteRenderer;
 template <class C>
 class Schema;
 
-/// The parachute an enemy or a prop descends under.
-class Parachute : public PropBase {
+/// The canopy a zombie comes down under from a parachute start marker.
+class Parachute final : public PropBase {
  public:
-  static void Describe(Schema<Parachute>&) {}
+  static void Describe(Schema<Parachute>& schema);
 
-  void SetOwner(EnemyBase* owner) { _owner = owner; }
-  /// Its mask and sprite sorting orders: 3 id + 1, 3 id and 3 id - 1.
-  virtual void SetMaskLayer(int) {}
-  /// Closes and removes itself.
-  virtual void Land() {}
+  void SetOwner(EnemyBase* owner);
+  /// Its mask and canopy draw orders around the zombie's count in its wave: 3 id + 1, 3 id, 3 id - 1.
+  void SetMaskLayer(int id);
+  /// Closes and goes 5 s later; it sinks on until then.
+  void Land();
+  Vec3 GetCatchPoint() const;
 
   Ref<Node> CatchPoint;
+  float Speed = 1.8f;
+  Ref<SpriteRenderer> clips;
+  Ref<SpriteMask> Mask;
+  std::string endName = "skipToEnd";
 
  protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
   Ref<EnemyBase> _owner;
+  Ref<Animator> animator;
+  bool landed = false;
 };
 
 }  // namespace holdout

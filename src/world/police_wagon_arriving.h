@@ -1,25 +1,54 @@
 #pragma once
 
-#include "scene/component.h"
+#include <string>
+#include <vector>
+
+#include "framework/animator_listener.h"
+#include "scene/ref.h"
+#include "world/prop_base.h"
 
 namespace holdout {
 
+class Animator;
+class Collider;
+class EnemyStartPoint;
+class SpriteRenderer;
 template <class C>
 class Schema;
 
-/// The police wagon that drives in and lets enemies out on a route.
-class PoliceWagonArriving final : public Component {
+/// A police wagon that drives up and opens its doors: the wave's zombies for its route climb out at
+/// its own start marker.
+class PoliceWagonArriving final : public PropBase {
  public:
-  static void Describe(Schema<PoliceWagonArriving>&) {}
+  static void Describe(Schema<PoliceWagonArriving>& schema);
 
-  /// Starts the drive; its own start marker takes the route and the draw layer.
-  void Init(int routeID, int startLayer) {
-    this->routeID = routeID;
-    this->startLayer = startLayer;
+  /// Drives in, drawn on the given layer, and lends its start marker to the route.
+  void Init(int routeID, int startLayer);
+  /// The arrival clip's event: the doors open.
+  void DoActionChoice();
+
+  std::string StartName = "ramDoor";
+  Ref<Animator> Anima;
+  Ref<EnemyStartPoint> StartPoint;
+  std::vector<Ref<SpriteRenderer>> Renderers;
+  int RouteID = 0;
+  int StartLayer = 2;
+  bool startProduct = false;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<int> templateOrders;
+};
+
+/// Relays the wagon's door event from its animated body.
+class PoliceWagonArrivingListener final : public AnimatorListener<PoliceWagonArriving> {
+ public:
+  static void Describe(Schema<PoliceWagonArrivingListener>& schema);
+  void DoActionChoice() {
+    if (PoliceWagonArriving* wagon = GetOwner()) wagon->DoActionChoice();
   }
-
-  int routeID = 0;
-  int startLayer = 0;
 };
 
 }  // namespace holdout

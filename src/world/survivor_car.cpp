@@ -11,6 +11,7 @@
 #include "physics/collider.h"
 #include "scene/node.h"
 #include "scene/schema.h"
+#include "world/health_bar.h"
 #include "world/survivor_base.h"
 #include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
@@ -19,7 +20,6 @@ namespace holdout {
 namespace {
 
 constexpr float kLockedShare = 0.5f;
-constexpr float kLowHealthShare = 0.25f;
 constexpr int kMetalHitVariant = 3;
 constexpr float kMetalHitVolume = 0.25f;
 constexpr float kMetalHitPitch = 0.65f;
@@ -127,13 +127,7 @@ void SurvivorCar::Update() {
 }
 
 void SurvivorCar::ChangeHpBar(float hpPercent) {
-  if (Node* bar = Slider.Get()) {
-    const Vec3 scale = bar->LocalScale();
-    bar->SetLocalScale({hpPercent, scale.y, scale.z});
-  }
-  if (SpriteRenderer* colour = ColorSlider.Get())
-    colour->SetColor(Tools::HexToColor(hpPercent > kLowHealthShare ? DataManager::HEALTH_HPBAR_COLOR
-                                                                   : DataManager::UNHEALTH_HPBAR_COLOR));
+  holdout::ChangeHpBar(Slider.Get(), ColorSlider.Get(), hpPercent);
 }
 
 void SurvivorCar::GetWin(const PlayerEventArgs& /*e*/) {

@@ -93,6 +93,28 @@ void AnimatorEnemy::Turn() {
   if (_controller) _controller->Turn();
 }
 
+void AnimatorEnemy::StartMachine(FSMState& move, FSMState& hit, FSMState& attack, FSMState& death,
+                                 FSMState& idle) {
+  struct Link {
+    FSMState* from;
+    Transition transition;
+    StateID to;
+  };
+  const Link links[] = {{&move, Transition::Z_NeedAttack, StateID::Z_Attack},
+                        {&move, Transition::Z_NeedDeath, StateID::Z_Death},
+                        {&move, Transition::Z_CantFindTarget, StateID::Z_Idle},
+                        {&move, Transition::Z_BeHit, StateID::Z_BeHit},
+                        {&attack, Transition::Z_NeedMove, StateID::Z_Move},
+                        {&attack, Transition::Z_NeedDeath, StateID::Z_Death},
+                        {&attack, Transition::Z_BeHit, StateID::Z_BeHit},
+                        {&hit, Transition::Z_NeedMove, StateID::Z_Move},
+                        {&hit, Transition::Z_NeedAttack, StateID::Z_Attack},
+                        {&hit, Transition::Z_NeedDeath, StateID::Z_Death}};
+  for (const Link& link : links) link.from->AddTransition(link.transition, link.to);
+  for (FSMState* state : {&move, &hit, &attack, &death, &idle}) fsm.AddState(state);
+  fsm.Start(StateID::Z_Move);
+}
+
 // The frame.
 
 void AnimatorEnemy::Update() {
@@ -164,6 +186,10 @@ void AnimatorEnemy::DeathReaction(float&) {
   if (_finalBehitPart != EnemyHitType::HEADSHOOT) PlayDeathSound();
 }
 
+void AnimatorEnemy::ReportDeath() {
+  if (EnemyManager* registry = EnemyManager::Instance()) registry->EnemyDeath(this, IsDe);
+}
+
 // Death.
 
 AnimatorEnemy::DeathState::DeathState(AnimatorEnemy* owner) : target(owner) { stateID = StateID::Z_Death; }
@@ -174,7 +200,7 @@ void AnimatorEnemy::DeathState::DoBeforeEntering() {
   float delay = EnemyRemovalDelay();
   z.DeathReaction(delay);
   Destroy(&z.GetNode(), delay);
-  if (EnemyManager* registry = EnemyManager::Instance()) registry->EnemyDeath(&z, z.IsDe);
+  z.ReportDeath();
 }
 
 void AnimatorEnemy::DeathState::StartBurning() {

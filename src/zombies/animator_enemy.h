@@ -20,6 +20,7 @@ class Animator;
 class AnimatorEnemy : public EnemyBase {
  public:
   class DeathState;
+  class IdleState;
 
   static void Describe(Schema<AnimatorEnemy>& schema);
 
@@ -46,7 +47,6 @@ class AnimatorEnemy : public EnemyBase {
   virtual void DieEnd() {}
   virtual void SetActive() {}
 
-  FSNSystem& FSM() { return fsm; }
   bool InState(StateID id) const { return fsm.CurrentState() && fsm.CurrentState()->ID() == id; }
 
   Ref<Animator> animator;
@@ -76,6 +76,8 @@ class AnimatorEnemy : public EnemyBase {
   void OnDestroy() override;
 
   Node* AnimatorNode() const;
+  /// The five states with the transitions every animator-driven kind shares, started in the move state.
+  void StartMachine(FSMState& move, FSMState& hit, FSMState& attack, FSMState& death, FSMState& idle);
   /// The relay of type L on the animator's node, owned by this enemy.
   template <class L>
   void AddListener();
@@ -96,6 +98,8 @@ class AnimatorEnemy : public EnemyBase {
   virtual void DeathReaction(float& delay);
   /// A frame of the dead body.
   virtual void DeathStep() {}
+  /// Tells the registry of the death, once, as the death begins.
+  virtual void ReportDeath();
 
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
@@ -127,6 +131,15 @@ class AnimatorEnemy::DeathState : public FSMState {
   Vec3 secondPoint{0, 0, 0};
   float changeDirctTimer = 0;
   float changeDirctTime = 0;
+};
+
+/// Never entered: nothing asks for it.
+class AnimatorEnemy::IdleState : public FSMState {
+ public:
+  explicit IdleState(AnimatorEnemy* owner) : target(owner) { stateID = StateID::Z_Idle; }
+  void DoUpdate() override {}
+
+  AnimatorEnemy* target;
 };
 
 /// Passes an animator-driven enemy's clip events on to it; each kind names its own.

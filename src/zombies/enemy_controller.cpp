@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/physics_layers.h"
 #include "physics/box_collider.h"
 #include "physics/one_way_platform.h"
 #include "physics/physics.h"
@@ -14,8 +15,6 @@
 namespace holdout {
 namespace {
 
-constexpr uint32_t kGroundAndWalls = 768;  // layers 8 and 9
-constexpr uint32_t kGround = 256;          // layer 8
 constexpr float kRepelCooldown = 0.1f;
 constexpr float kFeetProbeHeight = 0.2f;   // above the foot line
 constexpr float kWorldProbeHeight = 0.8f;  // the landing test against the ground alone
@@ -137,7 +136,7 @@ void EnemyController::SetPrevGo() {
   const Box box = Measure();
   const float y = box.Foot() + kFeetProbeHeight;
   const Vec2 origins[] = {{box.p.x, y}, {box.p.x - box.z.x / 2, y}, {box.p.x + box.z.x / 2, y}};
-  const RaycastHit hit = FirstDown(origins, kGroundAndWalls, true);
+  const RaycastHit hit = FirstDown(origins, PhysicsLayers::kGroundAndWallsMask, true);
   _prevGO = hit ? &hit.collider->GetNode() : nullptr;
 }
 
@@ -145,7 +144,7 @@ bool EnemyController::IgnoreCollision() {
   const Box box = Measure();
   const float y = box.Foot() + kFeetProbeHeight;
   const Vec2 origins[] = {{box.p.x, y}, {box.p.x - box.z.x / 2, y}, {box.p.x + box.z.x / 2, y}};
-  const RaycastHit hit = FirstDown(origins, kGroundAndWalls, true);
+  const RaycastHit hit = FirstDown(origins, PhysicsLayers::kGroundAndWallsMask, true);
   if (!hit) {
     _prevGO = nullptr;
     return false;
@@ -158,7 +157,7 @@ bool EnemyController::IgnoreCollision() {
 bool EnemyController::OnGround(bool worldColliderOnly) {
   const Box box = Measure();
   const float y = box.Foot() + (worldColliderOnly ? kWorldProbeHeight : kFeetProbeHeight);
-  const uint32_t mask = worldColliderOnly ? kGround : kGroundAndWalls;
+  const uint32_t mask = worldColliderOnly ? PhysicsLayers::kGroundMask : PhysicsLayers::kGroundAndWallsMask;
   const float side = box.k * box.z.x;
   for (const Vec2& origin : {Vec2(box.p.x, y), Vec2(box.p.x - side, y), Vec2(box.p.x + side, y)}) {
     const RaycastHit hit = CastKept(origin, kDown, kFeetRayLength, mask);
@@ -177,13 +176,13 @@ bool EnemyController::OnDetachedPlatform() {
   const float y = box.Foot() + kFeetProbeHeight;
   const float side = std::abs(box.k) * box.z.x * kDetachedSpread;
   const Vec2 origins[] = {{box.p.x, y}, {box.p.x - side + box.o.x, y}, {box.p.x + side + box.o.x, y}};
-  return !FirstDown(origins, kGroundAndWalls, false);
+  return !FirstDown(origins, PhysicsLayers::kGroundAndWallsMask, false);
 }
 
 Vec2 EnemyController::CheckCTerrain() const {
   const Box box = Measure();
-  const RaycastHit hit =
-      Physics::Raycast({box.p.x, box.Foot() + kFeetProbeHeight}, kDown, kFeetRayLength, kGroundAndWalls);
+  const RaycastHit hit = Physics::Raycast({box.p.x, box.Foot() + kFeetProbeHeight}, kDown, kFeetRayLength,
+                                          PhysicsLayers::kGroundAndWallsMask);
   return hit ? hit.normal : kUp;
 }
 
@@ -193,7 +192,8 @@ bool EnemyController::CheckHeadCollider(const Node* col2D) const {
   const Vec2 origins[] = {h, h + Vec2(0, kHeadRaySpread), h - Vec2(0, kHeadRaySpread)};
   for (const Vec2& direction : {Vec2(1, 0), Vec2(-1, 0)})
     for (const Vec2& origin : origins)
-      if (Physics::Raycast(origin, direction, kHeadRayLength, kGroundAndWalls)) return true;
+      if (Physics::Raycast(origin, direction, kHeadRayLength, PhysicsLayers::kGroundAndWallsMask))
+        return true;
   return false;
 }
 
@@ -206,7 +206,7 @@ CheckObsValue EnemyController::CheckObstructMove(Vec2 startNormal) const {
   const float far = _isLeft ? near - kFarSlopeRayReach : near + kFarSlopeRayReach;
   const std::pair<float, float> rays[] = {{near, kNearSlopeRayLength}, {far, kFarSlopeRayLength}};
   for (const auto& [x, length] : rays) {
-    const RaycastHit hit = CastKept({x, y}, kAhead, length, kGroundAndWalls);
+    const RaycastHit hit = CastKept({x, y}, kAhead, length, PhysicsLayers::kGroundAndWallsMask);
     if (!hit) continue;
     result.Normal = hit.normal;
     if (IsOneWay(*hit.collider)) {
@@ -226,8 +226,8 @@ CheckObsValue EnemyController::CheckObstruct(Vec2 moveNormal) const {
   const Box box = Measure();
   const float x = _isLeft ? box.p.x + kProbeInset * box.z.x : box.p.x - kProbeInset * box.z.x;
   for (const float heights : kWallRayHeights) {
-    const RaycastHit hit =
-        CastKept({x, box.p.y + box.o.y + heights * box.z.y}, kAhead, kWallRayLength, kGroundAndWalls);
+    const RaycastHit hit = CastKept({x, box.p.y + box.o.y + heights * box.z.y}, kAhead, kWallRayLength,
+                                    PhysicsLayers::kGroundAndWallsMask);
     if (!hit) continue;
     result.ObsCheck = !IsOneWay(*hit.collider);
     return result;

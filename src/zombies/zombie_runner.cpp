@@ -61,6 +61,10 @@ bool RagesAtHalf(EnemyType type) {
 
 Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
 
+/// The limbs a blast tears off, by the number drawn.
+constexpr RemovableBodyPart kBlastLimbs[] = {RemovableBodyPart::FrontArm, RemovableBodyPart::FrontLeg,
+                                             RemovableBodyPart::BackArm, RemovableBodyPart::BackLeg};
+
 }  // namespace
 
 void ZombieRunner::Describe(Schema<ZombieRunner>& schema) {
@@ -196,7 +200,7 @@ void ZombieRunner::DeathReaction(float& delay) {
     case EnemyHitType::BOOMLEFT:
       SetTrigger(_finalBehitPart == EnemyHitType::BOOMRIGHT ? DieKickBackName : DieKickforwardName);
       if (_controller) _controller->BombPower(_boomPoint, boomPower, false);
-      RemoveAll(_boomPoint, boomPower);
+      RemoveAll(_boomPoint, boomPower, kBlastLimbs);
       return;
     case EnemyHitType::BURNING:
       deathState->StartBurning();
@@ -240,20 +244,6 @@ void ZombieRunner::ArmGetHit(float damage, bool isLeft) {
     RemovePart(isLeft ? RemovableBodyPart::BackArm : RemovableBodyPart::FrontArm,
                Flat(arm->GetNode().Position()), 0);
   EnemyBase::ArmGetHit(damage, isLeft);
-}
-
-void ZombieRunner::RemovePart(RemovableBodyPart part, Vec2 pos, float power) {
-  if (holdout::Ragdoll* loose = Loose()) loose->RemovePart(part, pos, power, true);
-  const std::array<Ref<Collider>*, 5> colliders = {&HeadCollider, &FrontArmCollider, &BackArmCollider,
-                                                   &FrontLegCollider, &BackLegCollider};
-  if (Ref<Collider>& hit = *colliders[static_cast<size_t>(part)]) hit->SetEnabled(false);
-}
-
-void ZombieRunner::RemoveAll(Vec2 pos, float power) {
-  constexpr std::array<RemovableBodyPart, 4> kByDraw = {
-      RemovableBodyPart::FrontArm, RemovableBodyPart::FrontLeg, RemovableBodyPart::BackArm,
-      RemovableBodyPart::BackLeg};
-  for (int drawn : Tools::RandomNum(2, 3)) RemovePart(kByDraw[static_cast<size_t>(drawn)], pos, power);
 }
 
 // Rage, shield, split and clubs.

@@ -8,7 +8,6 @@ namespace holdout {
 
 class GhostSprite;
 class Template;
-enum class RemovableBodyPart;
 
 /// The zombie that runs along the ground at the survivors' markers and strikes them, loses arms to
 /// hits and dies into a ragdoll. Its kinds rage, raise a shield, split, throw clubs from afar or blow
@@ -33,13 +32,7 @@ class ZombieRunner : public ZombieWalker {
 
   /// The suicide bomber's blast at its first marker.
   void BombActive();
-  void RemovePart(RemovableBodyPart part, Vec2 pos, float power);
-  /// Two distinct limbs torn off by a blast.
-  void RemoveAll(Vec2 pos, float power);
 
-  std::string DieKickBackName = "dieKickback";
-  std::string DieKickforwardName = "dieKickforward";
-  std::string KickBackwardsName = "kickBackwards";
   bool canRage = false;
   bool canJumpOverSimpleObs = false;
   Ref<EnemyAttackPoint> ignoreAttackPoint;

@@ -6,6 +6,7 @@
 #include "framework/audio_name.h"
 #include "framework/qeth_debug.h"
 #include "framework/tools.h"
+#include "physics/collider.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "scene/time.h"
@@ -38,22 +39,7 @@ void ZombieWalker::InitFSM() {
   deathState = std::make_unique<DeathState>(this);
   idleState = std::make_unique<IdleState>(this);
   hitState = std::make_unique<HitState>(this);
-  moveState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  moveState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  moveState->AddTransition(Transition::Z_CantFindTarget, StateID::Z_Idle);
-  moveState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  attState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  attState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  attState->AddTransition(Transition::Z_BeHit, StateID::Z_BeHit);
-  hitState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  hitState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  hitState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  fsm.AddState(moveState.get());
-  fsm.AddState(hitState.get());
-  fsm.AddState(attState.get());
-  fsm.AddState(deathState.get());
-  fsm.AddState(idleState.get());
-  fsm.Start(StateID::Z_Move);
+  StartMachine(*moveState, *hitState, *attState, *deathState, *idleState);
 }
 
 void ZombieWalker::Step() {
@@ -142,10 +128,12 @@ void ZombieWalker::LandBugCheck() {
   if (isFlying) {
     const std::string_view clip = animator ? animator->CurrentClipName(0) : std::string_view();
     if (clip.find("Idle") != clip.npos || clip.find("idle") != clip.npos) {
+      Qeth_Debug::Log("Onland debug");
       isFlying = false;
       ResumeGait();
     }
   } else if (!GetBool(PatrolName) && !GetBool(RunName)) {
+    Qeth_Debug::Log("ying");
     ResumeGait();
   }
 }
@@ -166,6 +154,17 @@ void ZombieWalker::TurnLoose() {
   // The body component goes at the end of the frame; nothing may probe it until then.
   _controller = nullptr;
   if (Ragdoll) Ragdoll->SetActive(true);
+}
+
+void ZombieWalker::RemovePart(RemovableBodyPart part, Vec2 pos, float power) {
+  if (holdout::Ragdoll* loose = Loose()) loose->RemovePart(part, pos, power, true);
+  const Ref<Collider>* colliders[] = {&HeadCollider, &FrontArmCollider, &BackArmCollider, &FrontLegCollider,
+                                      &BackLegCollider};
+  if (const Ref<Collider>& hit = *colliders[static_cast<size_t>(part)]) hit->SetEnabled(false);
+}
+
+void ZombieWalker::RemoveAll(Vec2 pos, float power, const RemovableBodyPart (&byDraw)[4]) {
+  for (int drawn : Tools::RandomNum(2, 3)) RemovePart(byDraw[static_cast<size_t>(drawn)], pos, power);
 }
 
 // Hits.
@@ -235,7 +234,10 @@ void ZombieWalker::Walk(float speed, bool jumpWalls, bool face) {
     return;
   }
   if (isFlying) {
-    if (GetBool(RunName) || GetBool(PatrolName)) isFlying = false;
+    if (GetBool(RunName) || GetBool(PatrolName)) {
+      Qeth_Debug::Log("isFlying proof!" + GetNode().Name());
+      isFlying = false;
+    }
     return;
   }
   if (!_controller) return;
@@ -266,17 +268,19 @@ void ZombieWalker::MoveState::DoBeforeEntering() {
     firstSet = false;
     target->ResumeGait();
   }
+  target->EnterMove();
   CheckDirt();
 }
 
 void ZombieWalker::MoveState::DoBeforeLeaving() { target->SetAnimatorSpeed(1); }
 
-void ZombieWalker::MoveState::DoUpdate() {
-  ZombieWalker& z = *target;
-  if (CheckTransition()) return;
-  z.Walk(z._speed, true, true);
-  if (!z.Walks()) z.StopGait();
-  z.prevPoint = z.Position();
+void ZombieWalker::MoveState::DoUpdate() { target->MoveFrame(); }
+
+void ZombieWalker::MoveFrame() {
+  if (moveState->CheckTransition()) return;
+  Walk(_speed, true, true);
+  if (!Walks()) StopGait();
+  prevPoint = Position();
 }
 
 bool ZombieWalker::MoveState::CheckTransition() {
@@ -298,8 +302,6 @@ void ZombieWalker::MoveState::CheckDirt() {
 // Attack, idle and hit.
 
 ZombieWalker::AttState::AttState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_Attack; }
-
-ZombieWalker::IdleState::IdleState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_Idle; }
 
 ZombieWalker::HitState::HitState(ZombieWalker* owner) : target(owner) { stateID = StateID::Z_BeHit; }
 

@@ -9,6 +9,7 @@ namespace holdout {
 
 class Ragdoll;
 class RoutePointBase;
+enum class RemovableBodyPart;
 
 /// An animator-driven zombie that walks the ground on its physics body: toward the strike markers in
 /// front of the survivors, over walls and up slopes, off edges and markers, staggering when hit and
@@ -17,7 +18,6 @@ class ZombieWalker : public AnimatorEnemy {
  public:
   class MoveState;
   class AttState;
-  class IdleState;
   class HitState;
 
   static void Describe(Schema<ZombieWalker>& schema);
@@ -37,9 +37,14 @@ class ZombieWalker : public AnimatorEnemy {
   void OnLand() override;
   void DieEnd() override;
 
+  void RemovePart(RemovableBodyPart part, Vec2 pos, float power);
+
   Ref<Node> Ragdoll;
+  std::string DieKickBackName = "dieKickback";
+  std::string DieKickforwardName = "dieKickforward";
   std::string PatrolName = "patrol";
   std::string AirbornName = "airborn";
+  std::string KickBackwardsName = "kickBackwards";
   std::unique_ptr<MoveState> moveState;
   std::unique_ptr<AttState> attState;
   std::unique_ptr<IdleState> idleState;
@@ -68,6 +73,13 @@ class ZombieWalker : public AnimatorEnemy {
   virtual void LeaveAttack();
   /// The blow of the strike clip, on a marker within reach.
   virtual void Strike();
+  /// On every entry of the move state, before its facing step.
+  virtual void EnterMove() {}
+  /// A frame of the move state: the target check, then the walk.
+  virtual void MoveFrame();
+
+  /// Two distinct limbs torn off by a blast, by the kind's order of the four draws.
+  void RemoveAll(Vec2 pos, float power, const RemovableBodyPart (&byDraw)[4]);
 
   /// Off the ground: the flag, the clip and, for a jump, its sound.
   void TakeOff(bool withSound);
@@ -79,8 +91,11 @@ class ZombieWalker : public AnimatorEnemy {
   void TurnLoose();
   Vec3 Foot() const;
 
- private:
+ protected:
+  /// A jump marker's take-off, once.
   void CheckJump();
+
+ private:
   void LandBugCheck();
 
   friend class MoveState;
@@ -109,15 +124,6 @@ class ZombieWalker::AttState : public FSMState {
   void DoBeforeEntering() override { target->EnterAttack(); }
   void DoBeforeLeaving() override { target->LeaveAttack(); }
   void DoUpdate() override { target->AttackFrame(); }
-
-  ZombieWalker* target;
-};
-
-/// Never entered: nothing asks for it.
-class ZombieWalker::IdleState : public FSMState {
- public:
-  explicit IdleState(ZombieWalker* owner);
-  void DoUpdate() override {}
 
   ZombieWalker* target;
 };

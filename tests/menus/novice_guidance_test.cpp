@@ -76,7 +76,7 @@ TEST_F(NoviceGuidanceTest, SceneTriggerValuesStartTheirStep) {
   // The slowed tap step would stop the game for good without a prop to tap: it waits for one.
   guide_->CheckGameSceneNG(4, 1);
   EXPECT_EQ(guide_->GetCurrState(), NoviceGuidanceState::DONT_NEED);
-  run_.GetEngine().CreateNode("Barrel")->AddComponent<PropBase>();
+  run_.GetEngine().CreateNode("Barrel")->AddComponent<PropBase>()->_currHp = 1;
   guide_->CheckGameSceneNG(4, 1);
   EXPECT_EQ(guide_->GetCurrState(), NoviceGuidanceState::TAP_PROP);
   Time::SetTimeScale(0);

@@ -97,6 +97,7 @@ TEST_F(RoutePointManagerTest, AttackMarkersLeaveWhenWhatTheyGuardDies) {
   auto* struck = engine_->CreateNode("Struck", props)->AddComponent<Barricade>();
   auto* survivor = engine_->CreateNode("Gunner")->AddComponent<SurvivorBase>();
   survivor->_hp = survivor->_maxHP = 20;
+  struck->_currHp = 1;
   guarded->PropOwner = struck;
   survivors->SurvivorOwner = survivor;
   RoutePointManager* registry = Registry();

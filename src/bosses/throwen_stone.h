@@ -1,0 +1,30 @@
+#pragma once
+
+#include "bosses/throwen_obj.h"
+
+namespace holdout {
+
+/// The rock the titan lobs on a high arc: it lands in a burst of rubble, or bursts on a survivor or
+/// when shot.
+class ThrowenStone final : public ThrowenObj {
+ public:
+  static void Describe(Schema<ThrowenStone>& schema);
+
+  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void GetHit(float shot) override;
+  /// The stone's own burst, apart from the virtual one, so that a replay's end record does not break it.
+  void StoneActive();
+  /// Leaves the trail to fade behind the stone.
+  void RemoveParFromSelf();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnContactEnter(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void Touch(Collider& other);
+};
+
+}  // namespace holdout

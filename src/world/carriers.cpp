@@ -1,0 +1,111 @@
+// The parachute and the tombstone: the two carriers a zombie rides in on from a special start marker.
+#include "animation/animator.h"
+#include "audio/audio_source.h"
+#include "enemies/enemy_base.h"
+#include "framework/audio_name.h"
+#include "framework/my_audio_manager.h"
+#include "graphics/sprite_mask.h"
+#include "graphics/sprite_renderer.h"
+#include "scene/engine.h"
+#include "scene/node.h"
+#include "scene/schema.h"
+#include "scene/time.h"
+#include "world/parachute.h"
+#include "world/prop_blast.h"
+#include "world/tombstone.h"
+
+namespace holdout {
+namespace {
+
+constexpr float kParachuteLinger = 5;
+constexpr float kTombstoneLinger = 1;
+
+}  // namespace
+
+void Parachute::Describe(Schema<Parachute>& schema) {
+  schema.Inherit<PropBase>()
+      .Field("CatchPoint", &Parachute::CatchPoint)
+      .Field("Speed", &Parachute::Speed)
+      .Field("clips", &Parachute::clips)
+      .Field("Mask", &Parachute::Mask)
+      .Field("endName", &Parachute::endName);
+}
+
+void Parachute::Awake() {
+  _type = PropType::Parachute;
+  PlayAt(AudioName::ParachuteOpen, GetNode());
+  animator = Ref<Animator>(GetNode().GetComponentInChildren<Animator>(true));
+}
+
+void Parachute::Update() { GetNode().Translate({0, -Speed * Time::DeltaTime(), 0}); }
+
+void Parachute::SetOwner(EnemyBase* owner) { _owner = Ref<EnemyBase>(owner); }
+
+void Parachute::SetMaskLayer(int id) {
+  SpriteRenderer* canopy = clips.Get();
+  if (canopy) canopy->SetSortingOrder(3 * id);
+  if (SpriteMask* mask = Mask.Get()) {
+    const std::string layer = canopy ? canopy->SortingLayerName() : std::string();
+    mask->SetRange(layer, 3 * id - 1, layer, 3 * id + 1);
+  }
+}
+
+void Parachute::Land() {
+  // The zombie lets go once; a second landing would restart the closing.
+  if (landed) return;
+  landed = true;
+  PlayAt(AudioName::ParachuteClose, GetNode());
+  if (Animator* clip = animator.Get()) clip->SetTrigger(endName);
+  Destroy(&GetNode(), kParachuteLinger);
+}
+
+Vec3 Parachute::GetCatchPoint() const { return CatchPoint ? CatchPoint->Position() : GetNode().Position(); }
+
+void Tombstone::Describe(Schema<Tombstone>& schema) {
+  schema.Inherit<PropBase>()
+      .Field("CatchPoint", &Tombstone::CatchPoint)
+      .Field("Speed", &Tombstone::Speed)
+      .Field("Mask", &Tombstone::Mask)
+      .Field("TargetPoint", &Tombstone::TargetPoint)
+      .Field("ArriveTime", &Tombstone::ArriveTime);
+}
+
+void Tombstone::Awake() {
+  _type = PropType::Tombstone;
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    watu = Ref<AudioSource>(
+        audio->Play(AudioName::GetAudioByIndex(AudioName::Watu, -1), GetNode().Position(), false, true));
+}
+
+void Tombstone::Update() {
+  if (Node* rising = CatchPoint.Get()) rising->Translate({0, Speed * Time::DeltaTime(), 0});
+}
+
+void Tombstone::SetOwner(EnemyBase* owner) { _owner = Ref<EnemyBase>(owner); }
+
+void Tombstone::SetMaskLayer(int Front, int Back, std::string_view Sortinglayer) {
+  if (SpriteMask* mask = Mask.Get()) {
+    mask->SetCustomRange(true);
+    mask->SetRange(std::string(Sortinglayer), Back, std::string(Sortinglayer), Front);
+  }
+}
+
+bool Tombstone::CheckArrive() {
+  Node* rising = CatchPoint.Get();
+  const Node* top = TargetPoint.Get();
+  if (!rising || !top) return true;
+  if (rising->Position().y <= top->Position().y) return false;
+  rising->SetPosition(top->Position());
+  ArriveTimer += Time::DeltaTime();
+  return ArriveTimer >= ArriveTime;
+}
+
+void Tombstone::Land() {
+  if (AudioSource* sound = watu.Get()) Destroy(&sound->GetNode());
+  if (SpriteMask* mask = Mask.Get()) mask->GetNode().SetActive(false);
+  Destroy(&GetNode(), kTombstoneLinger);
+}
+
+Vec3 Tombstone::GetCatchPoint() const { return CatchPoint ? CatchPoint->Position() : GetNode().Position(); }
+
+}  // namespace holdout
