@@ -23,6 +23,9 @@
 #include "platform/text.h"
 #include "scene/node.h"
 #include "scene/time.h"
+#include "world/prop_base.h"
+#include "world/prop_manager.h"
+#include "world/simple_obs.h"
 
 namespace holdout {
 namespace {
@@ -306,6 +309,14 @@ void ReplayManager::PlayReplay(const ReplayData& item) {
       break;
     case ReplayActionType::RELOAD_TRIGGER:
       if (gunner) gunner->Reload();
+      break;
+    case ReplayActionType::PROP_ACTIVE:
+      if (PropManager* props = PropManager::GetInstance())
+        if (PropBase* prop = props->FindPropByID(item.propID)) prop->Active();
+      break;
+    case ReplayActionType::OBS_HP_CHECK:
+      if (ObsManager* obstacles = ObsManager::GetInstance())
+        if (SimpleObs* obstacle = obstacles->FindobsByID(item.obsID)) obstacle->SetHpByReplay(item.obsHp);
       break;
     case ReplayActionType::HP_CHECK:
       if (gunner) gunner->SetHpByReplay(item.hp);

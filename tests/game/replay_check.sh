@@ -31,6 +31,6 @@ check() {  # name, then the recording's options
 }
 
 for level in 1 2 3; do
-  check "won$level" --level "$level" --weapon 3 --seed "$level"
-  check "lost$level" --level "$level" --bot idle --seed "$level"
+  check "aim$level" --level "$level" --weapon 3 --seed "$level"
+  check "idle$level" --level "$level" --bot idle --seed "$level"
 done
