@@ -2,6 +2,7 @@
 
 #include "animation/animation_components.h"
 #include "audio/audio_components.h"
+#include "bosses/boss_kinds_components.h"
 #include "bosses/bosses_components.h"
 #include "data/data_components.h"
 #include "enemies/enemies_components.h"
@@ -56,6 +57,7 @@ void RegisterComponents() {
   RegisterFlowComponents();
   RegisterZombiesComponents();
   RegisterBossesComponents();
+  RegisterBossKindsComponents();
   RegisterPlayerComponents();
   RegisterEnemiesComponents();
 }

@@ -8,6 +8,10 @@
 #include <ostream>
 #include <system_error>
 
+#include "data/crash_report_sdk_mgr.h"
+#include "data/game_video_receiver.h"
+#include "data/user_level_manager.h"
+
 #ifndef HOLDOUT_VERSION
 #error "the build gives HOLDOUT_VERSION"
 #endif
@@ -36,6 +40,44 @@ std::filesystem::path DefaultUserFolder(const Environment& environment) {
 }
 
 }  // namespace
+
+void AddServiceOptions(CLI::App& app, ServiceOptions& options, std::string& replayPort) {
+  app.add_option("--replay-port", replayPort,
+                 fmt::format("Listen to the local replay service on this port ({} when given bare); "
+                             "no connection when left out",
+                             GameVideoReceiver::kDefaultPort))
+      ->expected(0, 1);
+  app.add_option("--collect-url", options.collectUrl,
+                 "Where lost levels are reported, as SCHEME://HOST; nowhere when left out");
+  app.add_option("--package-id", options.packageId, "The package identifier that reports carry")
+      ->capture_default_str();
+  app.add_option("--crash-report-id", options.crashReportId, "The crash reporter's application identifier")
+      ->check([](const std::string& id) {
+        const bool hex = id.size() == 10 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+        return hex ? std::string() : std::string("ten lower-case hexadecimal digits");
+      })
+      ->capture_default_str();
+  app.add_option(
+      "--capture-folder", options.captureFolder,
+      "Where the capture key (F10, F12 to stop) saves frames; a folder of the user folder when left out");
+}
+
+bool ReadReplayPort(const CLI::App& app, const std::string& text, int& port) {
+  if (app.count("--replay-port") == 0) return true;
+  if (text.empty()) {
+    port = GameVideoReceiver::kDefaultPort;
+    return true;
+  }
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  return error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= 65535;
+}
+
+void ApplyServiceOptions(const ServiceOptions& options, const std::filesystem::path& /*userFolder*/) {
+  UserLevelManager::hotPointHost = options.collectUrl;
+  UserLevelManager::packageName = options.packageId;
+  GameVideoReceiver::port = options.replayPort;
+  CrashReportSDKMgr::applicationId = options.crashReportId;
+}
 
 Environment Environment::Current(const char* argv0) {
   Environment environment;
@@ -70,8 +112,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const Environme
   app.add_option("--screenshot-every", options.screenshotEvery, "Headless: save every N-th frame")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
-  app.add_option("--hot-positions", options.hotPositionHost,
-                 "Where lost levels are reported, as SCHEME://HOST; nowhere when left out");
+  std::string replayPort;
+  AddServiceOptions(app, options.services, replayPort);
 
   // CLI11 reads the arguments from the last.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -84,6 +126,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const Environme
     return {.exitCode = 2};
   }
 
+  if (!ReadReplayPort(app, replayPort, options.services.replayPort)) {
+    err << "holdout: --replay-port takes a port from 1 to 65535, not \"" << replayPort << "\"\n";
+    return {.exitCode = 2};
+  }
   if (!ParseSize(size, options.width, options.height)) {
     err << "holdout: --size takes WIDTHxHEIGHT, such as 1280x720, not \"" << size << "\"\n";
     return {.exitCode = 2};

@@ -7,7 +7,20 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace holdout {
+
+/// The outside services' settings, which the game and the playtest tool share.
+struct ServiceOptions {
+  std::string collectUrl;  // the collection endpoint of lost levels; empty: none
+  int replayPort = 0;      // the local replay service; 0: no connection
+  std::string packageId = "com.quorvix.tolmire";
+  std::string crashReportId = "5e1d0c7a93";
+  std::filesystem::path captureFolder;  // empty: "screenshots" in the user folder
+};
 
 /// How the program was asked to run.
 struct Options {
@@ -21,8 +34,15 @@ struct Options {
   std::filesystem::path screenshotFolder;
   int screenshotEvery = 0;
   std::filesystem::path inputScript;  // input played at its frames, beside the devices'
-  std::string hotPositionHost;        // the collection server of lost levels; empty: none
+  ServiceOptions services;
 };
+
+/// Declares the services' settings; the replay port's text goes to `replayPort`.
+void AddServiceOptions(CLI::App& app, ServiceOptions& options, std::string& replayPort);
+/// The replay port as given: bare means the default port. False when it is not a port.
+bool ReadReplayPort(const CLI::App& app, const std::string& text, int& port);
+/// Hands the settings to the services that read them.
+void ApplyServiceOptions(const ServiceOptions& options, const std::filesystem::path& userFolder);
 
 /// What the defaults are made from: the program's place and the user's folders.
 struct Environment {

@@ -13,7 +13,6 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "data/data_manager.h"
-#include "data/user_level_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
 #include "input/input_script.h"
@@ -63,7 +62,7 @@ int RunGame(const Options& options) {
     RegisterComponents();
     DataManager::SetFolders({.readOnly = options.dataFolder, .perUser = options.userFolder});
     HostBridge::Install(std::make_unique<DesktopHostBridge>(options.userFolder));
-    UserLevelManager::hotPointHost = options.hotPositionHost;
+    ApplyServiceOptions(options.services, options.userFolder);
     Engine& engine = host.GetEngine();
     if (engine.SceneCount() > 0) engine.LoadScene(0);
     host.Run();

@@ -356,7 +356,8 @@ int* GameDataManager::StarsOf(int level) {
 }
 
 void GameDataManager::SetPlayerMaxLevelCount(int starCount) {
-  if (isChoosingSpecialLevel) return;
+  // A replayed level earns nothing: the saved record stays as it was.
+  if (isChoosingSpecialLevel || IsReplay()) return;
   Qeth_Debug::Log(fmt::format("Startcount:{}", starCount));
   PlayerData& record = Saved();
   if (record.MaxLevelCount < currChooseLevel) record.MaxLevelCount = SaturatingAdd(record.MaxLevelCount, 1);
@@ -433,6 +434,7 @@ int GameDataManager::GetBestWeaponID() const {
 }
 
 void GameDataManager::SetCoins(int coins) {
+  if (IsReplay()) return;
   PlayerData& record = Saved();
   record.Coins = SaturatingAdd(record.Coins, coins);
   if (record.Coins < 0)
@@ -455,6 +457,8 @@ void GameDataManager::SetUserLevelData(int userlvel, int lowHit, int lowHeadShot
                                        int correction, int faultCountthisLevel, int continuedFault,
                                        int prevLevelCont, int shotCount, int hitCount, int headCount,
                                        int ngUseful, int nhStartCount) {
+  // The assessment of a replayed level is reported but not kept.
+  if (IsReplay()) return;
   PlayerData& record = Saved();
   record.UserLevel = userlvel;
   record.LowHitRateCountSub = lowHit;

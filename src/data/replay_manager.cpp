@@ -91,8 +91,13 @@ void ReplayManager::Init() {
   allRandomList = {};
   isReplayEnd = false;
   startPlay = false;
-  // A replay's own set-up takes over in replay mode; nothing is recorded then.
-  if (!IsReplay()) RecordInit();
+  // A replay's own set-up takes over in replay mode; nothing is recorded then. Replay mode switched on
+  // without a text has nothing to play and ends.
+  if (IsReplay() && replayBuffer.empty()) ReplayEnd();
+  if (IsReplay())
+    ReplayInit();
+  else
+    RecordInit();
 }
 
 void ReplayManager::RecordInit() {
@@ -241,7 +246,16 @@ void ReplayManager::WriterFile() const {
 }
 
 void ReplayManager::Update() {
-  if (!startPlay || IsReplay()) return;
+  if (!startPlay) return;
+  if (!IsReplay()) {
+    RecordPointer();
+    return;
+  }
+  if (!isReplayEnd) CheckReplay();
+  ShowPointer();
+}
+
+void ReplayManager::RecordPointer() {
   const int fingers = InputHelper::touchCount();
   const auto pointer = [] {
     const Vec3 position = InputHelper::MousePos01();

@@ -11,6 +11,7 @@
 #include "enemies/enemy_hit_type.h"
 #include "framework/kiva_all_scenes_singleton.h"
 #include "scene/math.h"
+#include "scene/ref.h"
 #include "world/object_type.h"
 
 namespace holdout {
@@ -18,6 +19,7 @@ namespace holdout {
 template <class C>
 class Schema;
 class ObjectBase;
+class SpriteRenderer;
 
 /// The kinds of line in a replay text. The numbers are the text's own.
 enum class ReplayActionType {
@@ -115,6 +117,23 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   /// Writes the recording to the replay file of the application folder.
   void WriterFile() const;
 
+  // Playback.
+
+  /// Plays a replay text: checks it whole first, then switches the game into replay mode and loads
+  /// the level. False, after logging why, when the text is refused; nothing has changed then.
+  bool SetReplayBuffer(const std::string& s);
+  /// Reads the handed-over text and applies its status and start lines.
+  void ReplayInit();
+  /// Reads `replayBuffer` into `replayAllItems` and the random-list store; false when it is refused.
+  bool ReadFiles();
+  void PlayReplay(const ReplayData& item);
+  /// Applies every record whose time the game clock has reached.
+  void CheckReplay();
+  /// Leaves replay mode; the assessment goes back to the saved record's counters.
+  void ReplayEnd();
+  bool IsReplayEnd() const { return isReplayEnd; }
+  int TouchCount() const { return touchCount; }
+
   /// The recorded pointer, as fractions of the screen.
   Vec3 MousePosition{0, 0, 0};
 
@@ -125,6 +144,8 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   using RandomStore = std::vector<std::pair<int, RandomList>>;  // in the order stored
 
   ReplayData Stamped(ReplayActionType type) const;
+  void RecordPointer();
+  void ShowPointer();
 
   std::string recordAllItems;
   std::array<RandomStore, 4> allRandomList;
@@ -132,6 +153,12 @@ class ReplayManager final : public KivaAllScenesSingleton<ReplayManager> {
   float touchPosTimer = 0;
   bool startPlay = false;
   bool isReplayEnd = false;
+
+  std::string replayBuffer;
+  std::vector<ReplayData> replayAllItems;
+  size_t index = 0;
+  Ref<Node> ReplayPointer;
+  Ref<SpriteRenderer> pointer;
 };
 
 }  // namespace holdout

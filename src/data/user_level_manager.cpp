@@ -59,7 +59,6 @@ constexpr int kNewGunMilestone = 20;
 constexpr int kNewGun = 3;
 
 /// The app as the collection server knows it.
-constexpr std::string_view kPackageName = "com.quorvix.tolmire";
 constexpr std::string_view kHotPointPath = "/other/www/wwwroot/hotPosition/upload.php";
 constexpr int kKillsWeight = 10000;
 
@@ -309,7 +308,7 @@ void UserLevelManager::UserDataEventCheck() {
 void UserLevelManager::SendHotPointData(int levelCount, int time, int index) {
   Log::Info(fmt::format("levelCount:{},time:{},index:{}", levelCount, time, index));
   HotPoint point;
-  point.packname = kPackageName;
+  point.packname = packageName;
   point.floorid = levelCount;
   point.positions.push_back({time + index * kKillsWeight, 1, 1});
   const std::string json = point.ToJson();

@@ -84,6 +84,8 @@ class UserLevelManager final : public KivaAllScenesSingleton<UserLevelManager> {
 
   /// The collection server, as scheme and host; nothing is sent while it is empty.
   static inline std::string hotPointHost;
+  /// The package identifier that hot positions carry.
+  static inline std::string packageName = "com.quorvix.tolmire";
 
   // The assessment's state, as the record keeps it. Public for the developer test menu.
   int _currHitRateCountSub = 0;

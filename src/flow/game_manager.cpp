@@ -7,10 +7,12 @@
 
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
+#include "data/replay_manager.h"
 #include "enemies/enemy_manager.h"
 #include "flow/game_manager_states.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/game_ui_manager.h"
+#include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
 #include "framework/my_pool_manager.h"
 #include "framework/qeth_debug.h"
@@ -204,6 +206,9 @@ void GameManager::ChangeScene(SceneIndex index) {
   // The load starts even when the machine refuses the transition, which it logs.
   switch (index) {
     case SceneIndex::MainScene:
+      // A replay ends with its level.
+      if (ReplayManager* replay = ReplayManager::GetInstance(); replay && GlobalManager::Instance()->IsReplay)
+        replay->ReplayEnd();
       fsm.PerformTransition(Transition::S_BackToMainScene);
       Engine::Get().LoadScene(static_cast<int>(SceneIndex::MainScene));
       break;

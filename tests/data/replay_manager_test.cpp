@@ -119,9 +119,10 @@ TEST_F(ReplayRecording, RecordsAreStampedWithTheGameTimeOutsideReplays) {
   EXPECT_TRUE(lines[3].starts_with("2.500,11,1,0,1.00000,3,")) << lines[3];
   EXPECT_EQ(Split(lines[3], ',').size(), 16u);
   EXPECT_EQ(lines[4], "2.500,12");
-  // Init in replay mode forgets the draws but leaves the recording alone.
+  // Replay mode with no text to play ends, and a new recording starts.
   replay->Init();
-  EXPECT_EQ(Lines(replay->Record()).size(), 5u);
+  EXPECT_FALSE(global->IsReplay);
+  EXPECT_EQ(Lines(replay->Record()).size(), 1u);
 }
 
 // The store keeps the first list of an object, lists kind by kind in the order they came, and reads

@@ -15,6 +15,7 @@
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "services/host_bridge.h"
+#include "support/test_folder.h"
 
 namespace holdout::support {
 
@@ -45,6 +46,7 @@ class GameRun {
                             .dataFolder = data,
                             .userFolder = user,
                             .scenes = SceneList(),
+                            .startDate = support::kTestDate,
                             .sound = false}) {
     RegisterComponents();
     DataManager::SetFolders({.readOnly = data, .perUser = user});

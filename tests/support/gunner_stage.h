@@ -68,6 +68,7 @@ class GunnerStage {
                             .height = kHeight,
                             .dataFolder = HOLDOUT_DATA_FOLDER,
                             .userFolder = user_,
+                            .startDate = support::kTestDate,
                             .sound = false}) {
     std::filesystem::create_directories(user_);
     RegisterComponents();

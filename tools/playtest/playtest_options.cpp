@@ -41,7 +41,7 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
 
   CLI::App app("Plays a level of the real game headless on simulated time, through touches only.",
                "playtest");
-  app.add_option("--level", options.level, "The level to play")->required()->check(CLI::PositiveNumber);
+  auto* level = app.add_option("--level", options.level, "The level to play")->check(CLI::PositiveNumber);
   app.add_option("--weapon", weapon, "The weapon id to play with");
   app.add_option("--upgrades", upgrades, "The weapon's upgrade levels D,F,M,R");
   app.add_option("--seed", seed, "The run's random seed");
@@ -58,6 +58,11 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
   app.add_option("--screenshots", options.screenshotFolder,
                  "Saves a picture a second and one of the settlement");
   app.add_option("--save-replay", options.replayFile, "Writes the level's last report as a replay file");
+  app.add_option("--replay", options.playReplay, "Plays this replay file, as the local replay service would")
+      ->check(CLI::ExistingFile)
+      ->excludes(level);
+  std::string replayPort;
+  AddServiceOptions(app, options.services, replayPort);
 
   try {
     app.parse(argc, argv);
@@ -65,6 +70,14 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
     return {.exitCode = app.exit(done, out, err)};
   } catch (const CLI::ParseError& error) {
     return {.exitCode = app.exit(error, out, err)};
+  }
+  if (options.playReplay.empty() && level->count() == 0) {
+    err << "playtest: --level or --replay is required\n";
+    return {.exitCode = 2};
+  }
+  if (!ReadReplayPort(app, replayPort, options.services.replayPort)) {
+    err << "playtest: --replay-port takes a port from 1 to 65535\n";
+    return {.exitCode = 2};
   }
   options.weapon = weapon;
   options.seed = seed;

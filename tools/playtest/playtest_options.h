@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/options.h"
+
 namespace holdout::playtest {
 
 /// How the bot plays: `aim` shoots at the most urgent target, `idle` never touches.
@@ -28,6 +30,8 @@ struct PlaytestOptions {
   double maxSeconds = 600;           // of game time
   std::filesystem::path screenshotFolder;
   std::filesystem::path replayFile;
+  std::filesystem::path playReplay;  // a replay file to play instead of the bot
+  ServiceOptions services;
 };
 
 /// The options, or the exit code to end with once help or an error has been printed.

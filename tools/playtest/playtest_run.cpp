@@ -12,6 +12,7 @@
 #include "app/scene_list.h"
 #include "data/data_manager.h"
 #include "data/game_data_manager.h"
+#include "data/game_video_receiver.h"
 #include "data/replay_manager.h"
 #include "enemies/enemy_manager.h"
 #include "files.h"
@@ -109,6 +110,17 @@ void StartLevel(const PlaytestOptions& options) {
   GameManager::Instance()->ChangeScene(SceneIndex::LoadingScene);
 }
 
+// What the local replay service makes the game do with a file it names.
+bool StartReplay(const PlaytestOptions& options) {
+  std::string error;
+  const std::optional<std::string> text = ReadReplayFile(options.playReplay, error);
+  if (!text) {
+    Log::Fault(fmt::format("playtest: {}: {}", options.playReplay.string(), error));
+    return false;
+  }
+  return ReplayManager::Instance()->SetReplayBuffer(*text);
+}
+
 /// The desktop bridge, keeping the last level report: its replay payload is what a replay file holds.
 class ReportKeeper final : public HostBridge {
  public:
@@ -194,6 +206,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   HostBridge::Install(std::move(keeper));
   RegisterComponents();
   DataManager::SetFolders({.readOnly = options.dataFolder, .perUser = userFolder});
+  ApplyServiceOptions(options.services, userFolder);
   Log::ResetFaultCount();
   Engine& engine = host.GetEngine();
   engine.LoadScene(0);
@@ -208,11 +221,14 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
       if (GameDataManager* data = GameDataManager::GetInstance()) data->SetRandomSeed(*options.seed);
     const StateID state = FlowState();
     if (!started && state == StateID::S_MainScene) {
-      StartLevel(options);
+      if (options.playReplay.empty())
+        StartLevel(options);
+      else if (!StartReplay(options))
+        break;
       started = true;
     }
     if (state == StateID::S_Gaming) {
-      bot.Play();
+      if (options.playReplay.empty()) bot.Play();
       if (!options.screenshotFolder.empty() && ++playFrames % kFramesPerScreenshot == 0) {
         host.GetDisplay().DrawNextFrame();
         host.GetDisplay().Draw();
