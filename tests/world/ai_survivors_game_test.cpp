@@ -98,6 +98,19 @@ TEST_F(AISurvivorsGameTest, TheyWalkTheirRoutesAndTheSoldierShoots) {
   ASSERT_TRUE(run_.RunUntil([&] { return idle->canShoot; }, 200));
 }
 
+// With the soldier down, the townsman waves a warning at the walker that comes near at his height.
+TEST_F(AISurvivorsGameTest, TheTownsmanWarnsOfANearWalker) {
+  soldier_->GetHit(100, DamageType::Scratch);
+  ASSERT_TRUE(run_.RunUntil([this] { return townsman_->CurrentStateID() == StateID::S_Idle; }, 900));
+  auto* idle = static_cast<NormalSurvivor::IdleState*>(townsman_->idleState.get());
+  ASSERT_TRUE(run_.RunUntil(
+      [&] { return townsman_->Animation()->CurrentAnimationName(0) == townsman_->WarningName; }, 3600));
+  ASSERT_NE(idle->targetEnemy, nullptr);
+  EXPECT_TRUE(townsman_->InReach(*idle->targetEnemy));
+  EXPECT_EQ(townsman_->Animation()->FlipX(),
+            idle->targetEnemy->Position().x < townsman_->GetNode().Position().x);
+}
+
 // A zombie of a tough kind takes a shot's damage divided by 1.5; others take it whole.
 TEST_F(AISurvivorsGameTest, ToughKindsTakeLessFromAShot) {
   ASSERT_TRUE(run_.RunUntil([this] { return soldier_->CurrentStateID() == StateID::S_Idle; }, 900));
