@@ -57,6 +57,7 @@ AISurvivor::~AISurvivor() = default;
 void AISurvivor::Init(SurvivorData data) {
   SurvivorBase::Init(data);
   MinHP = _maxHP = _hp = 20;
+  if (_isDeath) MinHP = _hp = 0;  // killed before it was set up: it stays dead
   _posRange = 1;
   _beHitTimer = 10;
   _damage = KindDamage();

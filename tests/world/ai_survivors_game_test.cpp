@@ -172,6 +172,7 @@ TEST_F(AISurvivorsGameTest, BeforeTheFirstFrame) {
   Destroy(gone);
   run_.Frames(2);
   EXPECT_EQ(soldier->CurrentStateID(), StateID::S_Death);
+  EXPECT_EQ(soldier->HP(), 0);
   EXPECT_EQ(soldier->EndPoint(), RouteManager::Instance()->GetWayPointByIndex(2, 3));
 }
 
