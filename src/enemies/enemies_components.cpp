@@ -5,7 +5,9 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/enemy_pointer.h"
 #include "enemies/enemy_productor.h"
+#include "enemies/floater_zombie.h"
 #include "enemies/normal_zombie2.h"
+#include "enemies/route_walker_kinds.h"
 #include "enemies/sheild_listener.h"
 #include "enemies/zombie_controller.h"
 #include "scene/schema.h"
@@ -31,6 +33,11 @@ void RegisterEnemiesComponents() {
   ComponentTypes::Register<ZombieController>("ZombieController");
   ComponentTypes::Register<SheildListener>("SheildListener");
   ComponentTypes::Register<NormalZombie2>("NormalZombie2");
+  ComponentTypes::Register<NormalZombie>("NormalZombie");
+  ComponentTypes::Register<FatCookZombie>("FatCookZombie");
+  ComponentTypes::Register<RunnerZombie>("RunnerZombie");
+  ComponentTypes::Register<TitanZombie>("TitanZombie");
+  ComponentTypes::Register<FloaterZombie>("FloaterZombie");
   ComponentTypes::Register<AnimatorEnemyBase>("AnimatorEnemyBase");
   ComponentTypes::Register<IrritabilityZombie>("IrritabilityZombie");
   ComponentTypes::Register<HeadCollic>("HeadCollic");

@@ -11,7 +11,9 @@ class RouteWalkerZombie::MoveState : public FSMState {
  public:
   explicit MoveState(RouteWalkerZombie* owner);
   void DoBeforeEntering() override;
+  void DoBeforeLeaving() override;
   void DoUpdate() override;
+  void DoDestroy() override;
 
   /// The route step at a reached waypoint: false when no survivor is left to walk to.
   bool FindWay();
@@ -53,6 +55,8 @@ class RouteWalkerZombie::DeathState : public FSMState {
   void DoUpdate() override;
 
   void StartBurning();
+  /// The fire on the burning body.
+  void AddFire();
   void CheckDirt();
 
   RouteWalkerZombie* target;

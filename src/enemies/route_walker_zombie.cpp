@@ -33,6 +33,7 @@ namespace {
 
 constexpr float kRemovalDelay = 5;
 constexpr float kBurningFireSeconds = 10;
+constexpr float kStandingBurnDelay = 7;
 
 /// Facing from the angle of a segment (Tools::Angle_360 of its two ends): mostly walking left, the
 /// steep bands sliding down, and everything else, an undefined angle included, walking right.
@@ -75,15 +76,28 @@ Node* NearestWaypoint(int group, Vec3 to) {
 
 }  // namespace
 
-void RouteWalkerZombie::Describe(Schema<RouteWalkerZombie>& schema) { schema.Inherit<EnemyBase>(); }
+// The animation names are the skeleton's vocabulary; a kind's template may name other clips.
+void RouteWalkerZombie::Describe(Schema<RouteWalkerZombie>& schema) {
+  schema.Inherit<EnemyBase>();
+  schema.Field("KnifeDieName", &RouteWalkerZombie::KnifeDieName);
+  schema.Field("GunDieName", &RouteWalkerZombie::GunDieName);
+  schema.Field("BombDieBackName", &RouteWalkerZombie::BombDieBackName);
+  schema.Field("BombDieFrontName", &RouteWalkerZombie::BombDieFrontName);
+  schema.Field("Burning", &RouteWalkerZombie::BurningName);
+  schema.Field("IdleName", &RouteWalkerZombie::IdleName);
+  schema.Field("DownName", &RouteWalkerZombie::DownName);
+  schema.Field("MoveName", &RouteWalkerZombie::MoveName);
+  schema.Field("AttName", &RouteWalkerZombie::AttName);
+  schema.Field("AttackEventName", &RouteWalkerZombie::AttackEventName);
+}
 
 RouteWalkerZombie::RouteWalkerZombie() = default;
 RouteWalkerZombie::~RouteWalkerZombie() = default;
 
 void RouteWalkerZombie::Init(const ItemData& data, const EnemyData& enemyData, bool needMove, int typeSet,
-                             int) {
+                             int baseOrderCount) {
   const int variant = ChooseVariant(typeSet);
-  EnemyBase::Init(data, enemyData, needMove, variant, 0);
+  EnemyBase::Init(data, enemyData, needMove, variant, traits.passesSpawnNumber ? baseOrderCount : 0);
   ApplySkin(variant, false);
   if (RouteManager* routes = RouteManager::Instance())
     startPos = routes->GetPointByIndex(routeIndex, data.startIndex);
@@ -126,6 +140,10 @@ void RouteWalkerZombie::InitFSM() {
 }
 
 void RouteWalkerZombie::Update() {
+  if (!traits.lateStep) Step();
+}
+
+void RouteWalkerZombie::Step() {
   if (readyToWork && fsm.CurrentState()) fsm.CurrentState()->DoUpdate();
 }
 
@@ -160,6 +178,7 @@ RouteWalkerZombie::MoveState::MoveState(RouteWalkerZombie* owner) : target(owner
 }
 
 void RouteWalkerZombie::MoveState::DoBeforeEntering() {
+  target->OnEnterMove();
   if (!firstSet) return CheckDirt();
   firstSet = false;
   target->isDown = false;
@@ -171,6 +190,9 @@ void RouteWalkerZombie::MoveState::DoBeforeEntering() {
   if (MyAudioManager* audio = MyAudioManager::Instance())
     audio->Play(AudioName::GetAudioByIndex(AudioName::ZombieCry, -1), target->Position(), false, false);
 }
+
+void RouteWalkerZombie::MoveState::DoBeforeLeaving() { target->OnLeaveMove(); }
+void RouteWalkerZombie::MoveState::DoDestroy() { target->OnLeaveMove(); }
 
 bool RouteWalkerZombie::MoveState::FindWay() {
   RouteWalkerZombie& z = *target;
@@ -223,6 +245,7 @@ void RouteWalkerZombie::MoveState::CheckDirt() {
     KeepLooping(*skeleton, z.DownName);
     if (setFlip) skeleton->SetFlipX(flip);
     skeleton->SetTimeScale(1);
+    if (!z.traits.slides) return;
     z.acceleration = DataManager::V0;
     z.isDown = true;
   };
@@ -232,7 +255,7 @@ void RouteWalkerZombie::MoveState::CheckDirt() {
       KeepLooping(*skeleton, z.MoveName);
       skeleton->SetFlipX(z.currDirt == eightDirt::back);
       skeleton->SetTimeScale(z.WalkTimeScale());
-      z.isDown = false;
+      if (z.traits.slides) z.isDown = false;
       break;
     case eightDirt::bottomBack:
       return slide(true, true);
@@ -260,7 +283,7 @@ void RouteWalkerZombie::MoveState::Move() {
 void RouteWalkerZombie::MoveState::DoUpdate() {
   RouteWalkerZombie& z = *target;
   SurvivorMananger* survivors = Survivors();
-  if (!z.needMove) {
+  if (z.traits.checksNeedMove && !z.needMove) {
     z._hitTarget = survivors ? survivors->CheckCatch(z._attRange, z.Position()) : nullptr;
     if (z._hitTarget) {
       Qeth_Debug::LogWarning("move to att");
@@ -289,7 +312,7 @@ void RouteWalkerZombie::AttState::DoBeforeEntering() {
   if (!skeleton) return;
   eventListener_ = skeleton->AddEventListener(
       [this](const TrackEntry& entry, const ClipEvent& event) { Att(entry, event); });
-  skeleton->SetTimeScale(target->AttackTimeScale());
+  skeleton->SetTimeScale(target->traits.attackScale);
   skeleton->SetAnimation(0, target->AttName, true);
 }
 
@@ -301,8 +324,9 @@ void RouteWalkerZombie::AttState::Att(const TrackEntry&, const ClipEvent& event)
   RouteWalkerZombie& z = *target;
   if (event.name != z.AttackEventName || !z._hitTarget) return;
   // A survivor who stepped out of reach is not struck.
-  if (glm::distance(z.Position(), z._hitTarget->GetNode().Position()) <= z.MaxAttackRange)
-    z._hitTarget->GetHit(z._damage, DamageType::Scratch);
+  if (glm::distance(z.Position(), z._hitTarget->GetNode().Position()) > z.MaxAttackRange) return;
+  z._hitTarget->GetHit(z._damage, DamageType::Scratch);
+  z.OnStrike();
 }
 
 void RouteWalkerZombie::AttState::CheckTransitionToWalk() {
@@ -332,34 +356,54 @@ void RouteWalkerZombie::DeathState::DoBeforeEntering() {
   if (skeleton) skeleton->SetTimeScale(1);
   isBurning = false;
   float delay = kRemovalDelay;
-  const auto play = [&](const std::string& animation) {
-    if (skeleton) skeleton->SetAnimation(0, animation, false);
-  };
-  switch (z._finalBehitPart) {
-    case EnemyHitType::HEADSHOOT:
-      play(z.KnifeDieName);
-      break;
-    case EnemyHitType::BOOMRIGHT:
-      play(z.BombDieFrontName);
-      break;
-    case EnemyHitType::BOOMLEFT:
-      play(z.BombDieBackName);
-      break;
-    case EnemyHitType::BURNING:
-      StartBurning();
-      delay = z._burningTime + kRemovalDelay;
-      break;
-    default:
-      play(z.GunDieName);
+  const bool burning = z._finalBehitPart == EnemyHitType::BURNING;
+  using Burning = WalkerTraits::Burning;
+  if (burning && z.traits.burning == Burning::Stagger) {
+    StartBurning();
+    delay = z._burningTime + kRemovalDelay;
+  } else if (burning && z.traits.burning == Burning::Standing) {
+    if (skeleton) skeleton->SetAnimation(0, z.BurningName, false);
+    z.ApplySkin(z._skinType, true);
+    AddFire();
+    delay = kStandingBurnDelay;
+  } else {
+    z.PlayDeath();
   }
   Destroy(&z.GetNode(), delay);
   if (EnemyManager* registry = EnemyManager::Instance()) registry->EnemyDeath(&z, false);
+  z.AfterDeath();
+}
+
+void RouteWalkerZombie::PlayDeath() {
+  Skeleton* skeleton = _animation.Get();
+  if (!skeleton) return;
+  // Which way a blast throws the body: by the blast's side alone, or also by whether the zombie faces
+  // right or away.
+  const bool facesRight = currDirt == eightDirt::forward || currDirt == eightDirt::upperForward ||
+                          currDirt == eightDirt::bottomForward;
+  const bool flipBlast = traits.blastByFacing && !facesRight;
+  const std::string* animation = &GunDieName;
+  switch (_finalBehitPart) {
+    case EnemyHitType::HEADSHOOT:
+      animation = &KnifeDieName;
+      break;
+    case EnemyHitType::BOOMRIGHT:
+      animation = flipBlast ? &BombDieBackName : &BombDieFrontName;
+      break;
+    case EnemyHitType::BOOMLEFT:
+      animation = flipBlast ? &BombDieFrontName : &BombDieBackName;
+      break;
+    default:
+      break;
+  }
+  if (traits.deathClearsTracks) skeleton->ClearTracks();
+  skeleton->SetAnimation(traits.deathTrack, *animation, false);
 }
 
 void RouteWalkerZombie::DeathState::StartBurning() {
   RouteWalkerZombie& z = *target;
   z.ApplySkin(z._skinType, true);
-  if (z._animation) z._animation->SetAnimation(0, z.MoveName, true);
+  if (z._animation) z._animation->SetAnimation(0, z.BurningName.empty() ? z.MoveName : z.BurningName, true);
   isBurning = true;
   const int side = Random::Range(0, 2);
   z._burningTime *= Random::Range(1.0f, 1.2f);
@@ -369,10 +413,15 @@ void RouteWalkerZombie::DeathState::StartBurning() {
   secondPoint = side == 1 ? next : prev;
   changeDirctTimer = 0;
   changeDirctTime = Random::Range(2.0f, 3.0f);
+  AddFire();
+  CheckDirt();
+}
+
+void RouteWalkerZombie::DeathState::AddFire() {
+  RouteWalkerZombie& z = *target;
   if (ParticlesManager* effects = ParticlesManager::Instance())
     effects->CreateParticleWithChangeOrder(ParticlesManager::Burning, At(z.WeightCenter, z.Position()),
                                            &z.GetNode(), kBurningFireSeconds, z.WeightPart.Get(), true);
-  CheckDirt();
 }
 
 void RouteWalkerZombie::DeathState::CheckDirt() {
@@ -406,7 +455,7 @@ void RouteWalkerZombie::DeathState::DoUpdate() {
     changeDirctTimer = 0;
     changeDirctTime = Random::Range(1.8f, 3.0f);
   }
-  z.GetNode().Translate(Normalized(firstPoint - secondPoint) * z.currDist * dt * z.BurningStaggerRate());
+  z.GetNode().Translate(Normalized(firstPoint - secondPoint) * z.currDist * dt * z.traits.staggerRate);
 }
 
 // Idle.
@@ -416,8 +465,12 @@ RouteWalkerZombie::IdleState::IdleState(RouteWalkerZombie* owner) : target(owner
 }
 
 void RouteWalkerZombie::IdleState::DoBeforeEntering() {
-  const bool flip = Random::Range(0.0f, 2.0f) <= 1;
   Skeleton* skeleton = target->_animation.Get();
+  if (!target->traits.idleLeaves) {
+    if (skeleton) skeleton->SetAnimation(0, target->IdleName, false);
+    return;
+  }
+  const bool flip = Random::Range(0.0f, 2.0f) <= 1;
   if (!skeleton) return;
   skeleton->SetTimeScale(1);
   skeleton->SetAnimation(0, target->IdleName, true);
@@ -425,6 +478,11 @@ void RouteWalkerZombie::IdleState::DoBeforeEntering() {
 }
 
 void RouteWalkerZombie::IdleState::DoUpdate() {
+  // A zombie that only stands still dies where it stands all the same.
+  if (!target->traits.idleLeaves) {
+    if (target->_hp <= 0) fsm->PerformTransition(Transition::Z_NeedDeath);
+    return;
+  }
   if (!target->CheckDeathOrReach() && target->needMove) {
     Qeth_Debug::LogWarning("move to move");
     fsm->PerformTransition(Transition::Z_NeedMove);

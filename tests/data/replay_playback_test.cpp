@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <asio.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "data/g_zip.h"
 #include "data/game_data_manager.h"
+#include "data/game_video_receiver.h"
 #include "data/replay_manager.h"
 #include "framework/global_manager.h"
+#include "platform/crypto.h"
 #include "support/data_folder.h"
 #include "support/game_run.h"
 
@@ -87,6 +92,52 @@ TEST_F(ReplayPlayback, AShortTextPlaysItsLevelAndEndsOnTheWayBack) {
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_MainScene; }, 600));
   EXPECT_EQ(Bytes(user_ / "UserData.json"), record_);
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// The local service names replay files over loopback. Lines arrive in pieces and together; the
+// latest complete one is played, and only once the game has finished starting.
+TEST(ReplayReceiver, APathFromTheLocalServiceStartsItsReplay) {
+  const std::filesystem::path user = FreshFolder("replay_receiver");
+  std::filesystem::create_directories(user);
+  std::ofstream(user / "UserData.json") << R"({"NeedStartBeginnerLevel": false})";
+  const std::filesystem::path file = user / "lost.json";
+  const std::string text = std::string("0,10,3\n") + "0.000,3,0,0,1,1,0,0,0,0,77,1280,720\n";
+  std::ofstream(file) << R"({"group":0,"fps":60,"version":1,"content":")"
+                      << *GZip::Compress(Base64Encode(text)) << R"("})";
+
+  asio::io_context io;
+  asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+  GameVideoReceiver::port = acceptor.local_endpoint().port();
+  GameRun run(user);
+  run.Frames(3);  // the scene loads, then the receiver connects at its first frame
+  GameVideoReceiver::port = 0;
+  asio::ip::tcp::socket peer(io);
+  acceptor.accept(peer);
+  const std::string path = file.string();
+  asio::write(peer, asio::buffer("/no/such/file.json\r\n" + path.substr(0, 4)));
+  run.Frames(1);
+  asio::write(peer, asio::buffer(path.substr(4) + "\r\n"));
+
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 3000));
+  EXPECT_TRUE(GlobalManager::Instance()->IsReplay);
+  EXPECT_EQ(GameDataManager::Instance()->GetRandomSeed(), 77);
+  EXPECT_EQ(run.Logged("/no/such/file.json"), 0);
+  EXPECT_EQ(run.Logged("Connect to the Server."), 1);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A file that is not a replay file is one clear line in the log, and nothing more.
+TEST(ReplayReceiver, ABadFileIsOneLogLine) {
+  const std::filesystem::path folder = FreshFolder("replay_bad_file");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "text.json") << R"({"content": "not base64!"})";
+  std::ofstream(folder / "list.json") << "[1, 2]";
+  for (const std::filesystem::path& path :
+       {folder, folder / "missing.json", folder / "text.json", folder / "list.json"}) {
+    std::string error;
+    EXPECT_FALSE(ReadReplayFile(path, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
 }
 
 }  // namespace

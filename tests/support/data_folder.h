@@ -9,11 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "support/test_folder.h"
+
 namespace holdout::support {
 
 /// A fresh, empty folder of the test's own.
 inline std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  // Tests of one name in two suites run side by side, each in a process of its own.
+  const std::filesystem::path folder = TestFolder(name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -94,7 +94,8 @@ void NonBlockingConnection::Received(std::string_view bytes) {
   std::vector<std::string> lines;
   for (size_t end; (end = buffer_.find(Mark, start)) != std::string::npos; start = end + Mark.size()) {
     // An empty line carries no path; a line that outgrew the limit is dropped whole.
-    if (end > start && !skippingLong_) lines.emplace_back(buffer_, start, end - start);
+    if (end > start && end - start <= kMostLineBytes && !skippingLong_)
+      lines.emplace_back(buffer_, start, end - start);
     skippingLong_ = false;
   }
   buffer_.erase(0, start);
