@@ -69,6 +69,7 @@ void SurvivorBase::HitAnima() {
 }
 
 void SurvivorBase::HPRecovery() {
+  if (_isDeath) return;  // the dead do not heal
   _beHitTimer += Time::DeltaTime() * Time::TimeScale();
   if (_hp < _maxHP && _beHitTimer > _beHitRecoveryTime)
     _hp = std::clamp(_hp + _maxHP * _hpRecoveryRate, 0.0f, _maxHP);

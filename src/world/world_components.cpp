@@ -9,6 +9,7 @@
 #include "world/jump_fall_point.h"
 #include "world/land_mine.h"
 #include "world/moving_crane_platform.h"
+#include "world/normal_survivor.h"
 #include "world/oil_barrel.h"
 #include "world/parachute.h"
 #include "world/police_wagon_arriving.h"
@@ -20,6 +21,7 @@
 #include "world/route_point_manager.h"
 #include "world/simple_obs.h"
 #include "world/single_direct_route_manager.h"
+#include "world/soldier_survivor.h"
 #include "world/spwan_point.h"
 #include "world/survivor_base.h"
 #include "world/survivor_car.h"
@@ -51,6 +53,8 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<CameraStartPoint>("CameraStartPoint");
   ComponentTypes::Register<NGPoint>("NGPoint");
   ComponentTypes::Register<SpwanPoint>("SpwanPoint");
+  ComponentTypes::Register<NormalSurvivor>("NormalSurvivor");
+  ComponentTypes::Register<SoldierSurvivor>("SoldierSurvivor");
   ComponentTypes::Register<PropManager>("PropManager");
   ComponentTypes::Register<PropPointer>("PropPointer");
   ComponentTypes::Register<OilBarrel>("OilBarrel");
