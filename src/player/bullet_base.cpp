@@ -27,11 +27,11 @@
 #include "scene/routine.h"
 #include "scene/schema.h"
 #include "scene/time.h"
-#include "world/destroable_base.h"
+#include "world/car_prop.h"
 #include "world/prop_base.h"
-#include "world/rope.h"
 #include "world/survivor_hit_listener.h"
-#include "world/wrecking_ball_swings_listener.h"
+#include "world/timed_props.h"
+#include "world/wrecking_ball_swings.h"
 
 namespace holdout {
 

@@ -5,10 +5,10 @@
 #include "physics/collider.h"
 #include "scene/node.h"
 #include "scene/schema.h"
-#include "world/destroable_base.h"
+#include "world/car_prop.h"
 #include "world/prop_base.h"
-#include "world/rope.h"
-#include "world/wrecking_ball_swings_listener.h"
+#include "world/timed_props.h"
+#include "world/wrecking_ball_swings.h"
 
 namespace holdout {
 

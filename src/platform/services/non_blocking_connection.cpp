@@ -49,20 +49,21 @@ bool NonBlockingConnection::Connect() {
     }
     connected_ = true;
     handler_.OnConnect(*this);
+    // The read loop holds itself only through its pending read, so it goes when the reads stop, also
+    // when the connection is torn down with a read still pending.
     auto read = std::make_shared<std::function<void()>>();
-    *read = [this, read] {
+    *read = [this, weak = std::weak_ptr<std::function<void()>>(read)] {
       Session& s = *session_;
       s.socket.async_read_some(asio::buffer(s.chunk),
-                               [this, read](const asio::error_code& ended, size_t count) {
+                               [this, self = weak.lock()](const asio::error_code& ended, size_t count) {
                                  if (ended) {
                                    connected_ = false;
                                    handler_.OnDisconnect(*this);
-                                   *read = nullptr;  // breaks the cycle
                                    return;
                                  }
                                  Received(std::string_view(session_->chunk.data(), count));
                                  handler_.OnData(*this);
-                                 (*read)();
+                                 if (self) (*self)();
                                });
     };
     (*read)();
