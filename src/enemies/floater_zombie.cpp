@@ -12,6 +12,7 @@
 #include "data/all_level_data.h"
 #include "data/data_manager.h"
 #include "enemies/enemy_manager.h"
+#include "enemies/skeletal_states.h"
 #include "flow/game_scene_manager.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/audio_name.h"
@@ -368,18 +369,7 @@ void FloaterZombie::InitFSM() {
   attState = std::make_unique<AttState>(this);
   deathState = std::make_unique<DeathState>(this);
   idleState = std::make_unique<IdleState>(this);
-  moveState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  moveState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  attState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  attState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  moveState->AddTransition(Transition::Z_CantFindTarget, StateID::Z_Idle);
-  idleState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  idleState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  fsm.AddState(moveState.get());
-  fsm.AddState(attState.get());
-  fsm.AddState(deathState.get());
-  fsm.AddState(idleState.get());
-  fsm.Start(StateID::Z_Move);
+  StartSkeletalStates(fsm, *moveState, *attState, *deathState, *idleState, false);
   if (_animation)
     completeListener_ =
         _animation->AddCompleteListener([this](const TrackEntry& entry) { OnAnimationCompleted(entry); });

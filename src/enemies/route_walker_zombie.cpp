@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/route_walker_states.h"
+#include "enemies/skeletal_states.h"
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
@@ -121,19 +122,7 @@ void RouteWalkerZombie::InitFSM() {
   attState = std::make_unique<AttState>(this);
   deathState = std::make_unique<DeathState>(this);
   idleState = std::make_unique<IdleState>(this);
-  moveState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  moveState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  attState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  attState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  moveState->AddTransition(Transition::Z_CantFindTarget, StateID::Z_Idle);
-  idleState->AddTransition(Transition::Z_NeedMove, StateID::Z_Move);
-  idleState->AddTransition(Transition::Z_NeedDeath, StateID::Z_Death);
-  idleState->AddTransition(Transition::Z_NeedAttack, StateID::Z_Attack);
-  fsm.AddState(moveState.get());
-  fsm.AddState(attState.get());
-  fsm.AddState(deathState.get());
-  fsm.AddState(idleState.get());
-  fsm.Start(StateID::Z_Move);
+  StartSkeletalStates(fsm, *moveState, *attState, *deathState, *idleState, true);
   if (_animation)
     completeListener_ =
         _animation->AddCompleteListener([this](const TrackEntry& entry) { OnAnimationCompleted(entry); });
