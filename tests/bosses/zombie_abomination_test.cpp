@@ -73,14 +73,25 @@ TEST_F(TitanGame, ThrowsFromAfarRagesToSlamAndHisDeathWinsTheLevel) {
   EXPECT_EQ(Enemies().TotalDeathEnemyCount, before + 1);
 }
 
-// A titan who is no boss acts at once, banner or not, and throws from farther off.
-TEST_F(TitanGame, ATitanWhoIsNoBossNeedsNoBannerAndThrowsFromFarther) {
-  ZombieAbomination* titan = Open(EnemyType::TITAN_ZOMBIE);
-  ASSERT_NE(titan, nullptr);
-  EXPECT_TRUE(titan->readyToWork);
-  EXPECT_EQ(titan->farAttackRange, 29);
-  ASSERT_TRUE(run_->RunUntil([&] { return titan->InState(StateID::Z_Attack); }, 2400));
-  EXPECT_NEAR(DistanceToStrike(*titan), 29, 0.5f);
+// The titans who are no boss, the raging ones among them, act at once, banner or not, throw from
+// farther off, and strike at their kind's interval.
+TEST_F(TitanGame, TitansWhoAreNoBossNeedNoBannerAndThrowFromFarther) {
+  struct Kind {
+    EnemyType type;
+    float interval;
+  };
+  for (const Kind kind : {Kind{EnemyType::TITAN_ZOMBIE, 2.5f}, Kind{EnemyType::RAGING_TITAN_ZOMBIE, 2.5f},
+                          Kind{EnemyType::RAGING_TITAN_ZOMBIE_LEVEL2, 1.25f}}) {
+    SCOPED_TRACE(static_cast<int>(kind.type));
+    ZombieAbomination* titan = Open(kind.type);
+    ASSERT_NE(titan, nullptr);
+    EXPECT_TRUE(titan->readyToWork);
+    EXPECT_EQ(titan->farAttackRange, 29);
+    EXPECT_FLOAT_EQ(titan->_attackNextInvoke, kind.interval);
+    ASSERT_TRUE(run_->RunUntil([&] { return titan->InState(StateID::Z_Attack); }, 2400));
+    EXPECT_NEAR(DistanceToStrike(*titan), 29, 0.5f);
+    run_.reset();
+  }
 }
 
 }  // namespace
