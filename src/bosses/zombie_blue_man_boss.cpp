@@ -240,7 +240,11 @@ void ZombieBlueManBoss::ProductDerivatives(DerivativesType type) {
   if (!registry) return;
   const Vec3 at = Position();
   const auto spawn = [&](EnemyType kind, Vec3 where) {
-    if (EnemyBase* child = registry->ProductEnemy(kind, where)) Derivatives.emplace_back(child);
+    EnemyBase* child = registry->ProductEnemy(kind, where);
+    if (!child) return;
+    // What he calls up is his, not the level's: its deaths stay out of the level's count.
+    child->IsDe = true;
+    Derivatives.emplace_back(child);
   };
   if (type == DerivativesType::Normal) {
     for (Vec3 offset : kPair) {

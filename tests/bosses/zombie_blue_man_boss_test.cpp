@@ -44,7 +44,8 @@ class BlueBossGame : public support::BossLevel {
 
 // He waits out the banner unhurt, blinks 2 units at a time, walks on when pushed back on his way,
 // turns at his signed marker, opens with three blinks that leave six blue men in pairs, later calls up
-// a bomber while his men hurt the gunner, and his death kills them all and wins the level.
+// a bomber while his men hurt the gunner, and his death kills them all and wins the level, which
+// counts him alone.
 TEST_F(BlueBossGame, BlinksInFightsAmongHisMarkersAndHisDeathWinsTheLevel) {
   Open("4", kBossWave, 1);
   boss = First<ZombieBlueManBoss>();
@@ -85,6 +86,7 @@ TEST_F(BlueBossGame, BlinksInFightsAmongHisMarkersAndHisDeathWinsTheLevel) {
   Hit(100000, DamageType::buttle);
   ASSERT_TRUE(run_->RunUntil([&] { return Enemies().EnemyCount() == 0; }, 600)) << "his death kills them all";
   const int deaths = Enemies().TotalDeathEnemyCount;
+  EXPECT_EQ(deaths, 1) << "his blue men are his, not the level's: the count is the level's total";
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
   run_->Frames(240);
