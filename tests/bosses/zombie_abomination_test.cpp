@@ -40,7 +40,8 @@ class TitanGame : public support::BossLevel {
 
 // Calm, the boss titan waits out the banner, stops some 22 units off and throws rocks that hurt the
 // gunner; raging below a quarter of his health he walks 2.5 times as fast, strikes every second and
-// slams the marker in front of the gunner; his death kills the rest and wins the level, counted once.
+// slams the marker in front of the gunner; his death kills the rest and, told 3 s later, wins the
+// level, counted once.
 TEST_F(TitanGame, ThrowsFromAfarRagesToSlamAndHisDeathWinsTheLevel) {
   ZombieAbomination* titan = Open(EnemyType::TITAN_BOSS_ZOMBIE);
   ASSERT_NE(titan, nullptr);
@@ -67,6 +68,8 @@ TEST_F(TitanGame, ThrowsFromAfarRagesToSlamAndHisDeathWinsTheLevel) {
 
   const int before = Enemies().TotalDeathEnemyCount;
   titan->GetHit(EnemyPart::HEAD, 100000, titan->Position(), {1, 0, 0}, 1, DamageType::buttle);
+  run_->Frames(60);
+  EXPECT_EQ(Enemies().TotalDeathEnemyCount, before) << "a boss's death is told by his kill-all, 3 s on";
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
   run_->Frames(240);
