@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kArrivalStage = R"({
   "extends": "Level/1",
   "children": {
-    "Crane1": {"extends": "Special/CranePlatform", "position": [17, -6.3], "MovingCranePlatform": {"RouteID": 7}},
+    "Crane1": {"extends": "Special/CranePlatform", "position": [15, -6.3], "MovingCranePlatform": {"RouteID": 7}},
     "WagonPlace": {"position": [6, -6.3], "PropPointer": {"ID": 0}},
     "EnemyRoutePoints": {"children": {
       "Drop5": {"position": [6, 6], "CircleCollider": {"radius": 0.6, "isTrigger": true},
