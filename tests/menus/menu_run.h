@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "graphics/camera.h"
 #include "graphics/display.h"
 #include "input/input.h"
 #include "scene/node.h"
@@ -20,8 +21,8 @@ namespace holdout::support {
 class MenuRun : public GameRun {
  public:
   explicit MenuRun(const std::string& name, const std::string& record = {}, int width = 1280,
-                   int height = 720)
-      : GameRun(Fresh(name, record), HOLDOUT_DATA_FOLDER, width, height) {}
+                   int height = 720, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER)
+      : GameRun(Fresh(name, record), data, width, height) {}
 
   /// A touch down on the middle of a node's rectangle in the next frame; Release lifts it where it is.
   void Press(const Node& node) { Press(Centre(node)); }
@@ -55,6 +56,12 @@ class MenuRun : public GameRun {
     GetHost().GetDisplay().DrawNextFrame();
     Frames(1);
     GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  /// Where a point of the level shows on the screen.
+  static Vec2 OnScreen(Vec3 world) {
+    const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
   }
 
   static Vec2 Centre(const Node& node) {
