@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/game_data_manager.h"
@@ -339,10 +340,9 @@ bool SettlementShown() {
 // zombies, with the slowed tap on the barrel; its settlement; the shop with the guided upgrade and
 // the guided start; level 2 with the shot that drops the wrecking ball; the guided purchase. Then the
 // game quits from the title, and a new start finds the title with the coins and the weapons as they were.
-TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
-  support::DataFolder data("new_player_data");
-  const std::filesystem::path folder = TutorialLevels(data);
-  auto holder = std::make_unique<support::MenuRun>("new_player", "", 1280, 720, folder);
+void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& tag, int width, int height) {
+  const std::string name = "new_player_" + tag;
+  auto holder = std::make_unique<support::MenuRun>(name, "", width, height, folder);
   support::MenuRun& run = *holder;
   playtest::Bot finger(run.GetHost(), playtest::BotKind::Aim);
   // The finger shoots until the condition holds.
@@ -368,6 +368,8 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   ASSERT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::FAST_SHOOT; }, 1800));
   GameUIManager* hud = GameUIManager::Instance();
   EXPECT_TRUE(Shown(hud->View->FastTouchNG)) << "the shooting hint";
+  run.Frames(20);
+  run.Shot(tag + "_guide_fast_shoot");
   ASSERT_TRUE(playUntil([] { return Step() != NoviceGuidanceState::FAST_SHOOT; }, 1800));
   EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED) << "the pointed zombie was shot";
 
@@ -381,7 +383,7 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   const Vec2 mark = support::MenuRun::OnScreen(
       RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 2)->Position());
   EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, mark.x, 1);
-  run.Shot("16x9_guide_tap_prop");
+  run.Shot(tag + "_guide_tap_prop");
   run.Press(support::MenuRun::OnScreen(barrel->GetNode().Position() + Vec3(0, 0.8f, 0)));
   run.Frames(2);
   run.Release();
@@ -392,6 +394,8 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
 
   ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 1 is won by shots";
   EXPECT_TRUE(Shown(hud->View->SettlementSightWin));
+  run.Frames(200);
+  run.Shot(tag + "_settlement");
   leave();
   EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 1);
   UIManager* ui = UIManager::Instance();
@@ -399,14 +403,14 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   NoviceGuidanceView& guide = *ui->NoviceGuidanceMenu->view;
   ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.LevelUpButton[0]); }, 120))
       << "coins " << GameDataManager::Instance()->GetCoins() << " step " << static_cast<int>(Step());
-  run.Shot("16x9_guide_level_up");
+  run.Shot(tag + "_guide_level_up");
   int before = GameDataManager::Instance()->GetCoins();
   run.Tap(*guide.LevelUpButton[0]);
   EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1) << "the guided upgrade";
   EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 100);
   ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.StartGameButton); }, 120));
   EXPECT_EQ(guide.StartGameText->GetText(), "2");
-  run.Shot("16x9_guide_start");
+  run.Shot(tag + "_guide_start");
   run.Tap(*guide.StartGameButton);
 
   ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
@@ -415,7 +419,7 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   const Vec2 ball = support::MenuRun::OnScreen(
       RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 4)->Position());
   EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, ball.x, 1);
-  run.Shot("16x9_guide_tap_ball");
+  run.Shot(tag + "_guide_tap_ball");
   run.Press(ball);
   EXPECT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::DONT_NEED; }, 120))
       << "the shot at the mark drops the ball";
@@ -430,7 +434,7 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
       << "coins " << GameDataManager::Instance()->GetCoins() << " step " << static_cast<int>(Step());
   // The carousel slides to the new gun first, and the shop takes no touch until it arrives.
   ASSERT_TRUE(run.RunUntil([&] { return !Shown(ui->ShopMenu->view->MainMask); }, 240));
-  run.Shot("16x9_guide_buy");
+  run.Shot(tag + "_guide_buy");
   before = GameDataManager::Instance()->GetCoins();
   run.Tap(*shopGuide.BugButton);
   EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(2)) << "the guided purchase";
@@ -444,13 +448,13 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   run.Tap(*ui->QuitConfirmMenu->view->ConfirmButton);
   ASSERT_TRUE(run.GetEngine().QuitRequested());
   EXPECT_EQ(Log::FaultCount(), 0) << (run.Errors().empty() ? "" : run.Errors()[0]);
-  const std::string saved = [] {
-    std::ifstream file(support::TestFolder("new_player") / "UserData.json");
+  const std::string saved = [&] {
+    std::ifstream file(support::TestFolder(name) / "UserData.json");
     return std::string(std::istreambuf_iterator<char>(file), {});
   }();
   holder.reset();
 
-  support::MenuRun again("new_player_again", saved, 1280, 720, folder);
+  support::MenuRun again(name + "_again", saved, width, height, folder);
   ASSERT_TRUE(again.RunUntil([&] { return again.State() == StateID::S_MainScene; }));
   again.Frames(1);
   EXPECT_EQ(UIManager::Instance()->CurrIndex(), UIIndex::MainMenu);
@@ -461,6 +465,17 @@ TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
   EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1);
   EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// At three shapes of screen, where the hand and the taps must still meet their marks.
+TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
+  support::DataFolder data("new_player_data");
+  const std::filesystem::path folder = TutorialLevels(data);
+  for (const auto& [tag, width, height] :
+       {std::tuple{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}}) {
+    SCOPED_TRACE(tag);
+    PlayAsANewPlayer(folder, tag, width, height);
+  }
 }
 
 }  // namespace
