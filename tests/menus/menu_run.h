@@ -49,13 +49,13 @@ class MenuRun : public GameRun {
     Frames(1);
   }
 
-  /// With `HOLDOUT_SCREENSHOTS=FOLDER`, draws the next frame and keeps it there as NAME.png.
+  /// Draws the next frame, so that drawing itself is tested, and with `HOLDOUT_SCREENSHOTS=FOLDER`
+  /// keeps it there as NAME.png.
   void Shot(const std::string& name) {
-    const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
-    if (!folder) return;
     GetHost().GetDisplay().DrawNextFrame();
     Frames(1);
-    GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    if (const char* folder = std::getenv("HOLDOUT_SCREENSHOTS"))
+      GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
   }
 
   /// Where a point of the level shows on the screen.

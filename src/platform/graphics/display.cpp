@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -213,6 +214,65 @@ struct Display::Impl {
     indices.clear();
   }
 
+  // The software renderer's sums overflow on large textured triangles, and it then reads outside the
+  // texture and faults. There a quad is cut to its clip rectangle, so that nothing unseen is drawn,
+  // and its triangles into small pieces; colours and texture coordinates follow the cuts.
+  void AddClipped(const std::array<SDL_Vertex, 4>& quad, const SDL_Rect& clip) {
+    std::vector<SDL_Vertex> polygon(quad.begin(), quad.end());
+    std::vector<SDL_Vertex> kept;
+    const auto mix = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+      const auto byte = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+      };
+      return SDL_Vertex{{a.position.x + (b.position.x - a.position.x) * t,
+                         a.position.y + (b.position.y - a.position.y) * t},
+                        {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+                         byte(a.color.a, b.color.a)},
+                        {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                         a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+    };
+    // Keeps the part of the polygon where `side` (a signed distance) is at least 0.
+    const auto cut = [&](const auto& side) {
+      kept.clear();
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = side(a.position);
+        const float db = side(b.position);
+        if (da >= 0) kept.push_back(a);
+        if ((da >= 0) != (db >= 0)) kept.push_back(mix(a, b, da / (da - db)));
+      }
+      polygon.swap(kept);
+    };
+    const float left = static_cast<float>(clip.x);
+    const float top = static_cast<float>(clip.y);
+    const float right = static_cast<float>(clip.x + clip.w);
+    const float bottom = static_cast<float>(clip.y + clip.h);
+    cut([&](SDL_FPoint p) { return p.x - left; });
+    cut([&](SDL_FPoint p) { return right - p.x; });
+    cut([&](SDL_FPoint p) { return p.y - top; });
+    cut([&](SDL_FPoint p) { return bottom - p.y; });
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) AddSmall(polygon[0], polygon[i], polygon[i + 1], mix);
+  }
+  // A large triangle is cut into four at the middles of its sides until each piece is small.
+  template <class Mix>
+  void AddSmall(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Mix& mix) {
+    constexpr float kLargest = 64;
+    const auto [minX, maxX] = std::minmax({a.position.x, b.position.x, c.position.x});
+    const auto [minY, maxY] = std::minmax({a.position.y, b.position.y, c.position.y});
+    if (maxX - minX > kLargest || maxY - minY > kLargest) {
+      const SDL_Vertex ab = mix(a, b, 0.5f), bc = mix(b, c, 0.5f), ca = mix(c, a, 0.5f);
+      AddSmall(a, ab, ca, mix);
+      AddSmall(ab, b, bc, mix);
+      AddSmall(ca, bc, c, mix);
+      AddSmall(ab, bc, ca, mix);
+      return;
+    }
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c});
+    for (int index : {0, 1, 2}) indices.push_back(first + index);
+  }
+
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   /// How to draw a quad as a copy of part of its texture.
   struct Copy {
@@ -259,6 +319,8 @@ struct Display::Impl {
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   void Flush(DrawList& list, const Rect& area) {
     list.Sort();
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     const int height = static_cast<int>(Size().y);
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{};
@@ -291,11 +353,16 @@ struct Display::Impl {
         Submit(batchTexture, batchClip);
       batchTexture = texture;
       batchClip = deviceClip;
-      const int first = static_cast<int>(vertices.size());
+      std::array<SDL_Vertex, 4> quad;
       for (size_t i = 0; i < 4; ++i)
-        vertices.push_back(
-            {points[i], ToBytes(item.corners[i].color), {item.corners[i].uv.x, item.corners[i].uv.y}});
-      for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+        quad[i] = {points[i], ToBytes(item.corners[i].color), {item.corners[i].uv.x, item.corners[i].uv.y}};
+      if (software) {
+        AddClipped(quad, deviceClip);
+      } else {
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), quad.begin(), quad.end());
+        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+      }
     }
     Submit(batchTexture, batchClip);
     list.Clear();
