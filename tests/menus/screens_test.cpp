@@ -62,8 +62,15 @@ TEST(ScreensTest, EveryScreenAtThreeShapes) {
   for (const Shape shape : {Shape{"16x9", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"21x9", 1680, 720}}) {
     SCOPED_TRACE(shape.name);
     const std::string tag = shape.name;
-    std::unique_ptr<support::MenuRun> holder;
-    support::MenuRun& run = *Boot(holder, "screens", kFresh, shape.width, shape.height);
+    support::MenuRun run("screens", kFresh, shape.width, shape.height);
+    ASSERT_TRUE(run.RunUntil([] {
+      const UIManager* ui = UIManager::Instance();
+      return ui && ui->CurrIndex() == UIIndex::ResourceLoadingMenu;
+    }));
+    run.Frames(4);
+    run.Shot(tag + "_boot");
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_MainScene; }));
+    run.Frames(1);
     UIManager& ui = *UIManager::Instance();
     run.Shot(tag + "_title");
     run.Key(Key::Escape);
