@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -303,32 +305,35 @@ TEST(ScreensTest, TheFirstLevelPointsAtTheNearestZombie) {
 // marker for the hand. Level 2 pays enough for the second gun.
 std::filesystem::path TutorialLevels(support::DataFolder& data) {
   const std::filesystem::path sources = std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path();
+  const std::filesystem::path stages = std::filesystem::path(HOLDOUT_DATA_FOLDER) / "Resources/Level";
   const auto read = [](const std::filesystem::path& path) {
     std::ifstream file(path);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
-  const auto insert = [](std::string text, const std::string& after, const std::string& what) {
-    const size_t at = text.find(after);
-    EXPECT_NE(at, std::string::npos) << after;
-    return at == std::string::npos ? text : text.insert(at + after.size(), what);
+  // A level's text with more lines before its closing brace.
+  const auto level = [&](const char* file, const std::string& lines) {
+    std::string text = read(sources / file);
+    return text.insert(text.rfind('}'), lines);
   };
-  std::string first = insert(read(sources / "level_001.txtpb"), "LevelEvent: \"3_3_2_1_-1_7\"",
-                             "\n  LevelEvent: \"3_3_4_1_-4_1\"");
-  std::string second =
-      insert(read(sources / "level_002.txtpb"), "ExtraCouns: 60", "\n  LevelEvent: \"3_3_5_1_-2_1\"");
-  second.replace(second.find("ExtraCouns: 60"), 14, "ExtraCouns: 1500");
-  const std::filesystem::path stages = std::filesystem::path(HOLDOUT_DATA_FOLDER) / "Resources/Level";
-  data.Levels(read(sources / "enemies.txtpb") + first + second)
-      .Resource(
-          "Level/1.json",
-          insert(read(stages / "1.json"), R"("EnemyRoutePoints": {"RoutePointManager": {}, "children": {)",
-                 R"("OilMark": {"position": [3.5, -5.5], "CircleCollider": {"radius": 0.6, "isTrigger": true},
-                                      "NGPoint": {"currNGPoint": "Oil_Point_1"}},)"))
-      .Resource(
-          "Level/2.json",
-          insert(read(stages / "2.json"), R"("EnemyRoutePoints": {"children": {)",
-                 R"("BallMark": {"position": [0.5, 0.2], "CircleCollider": {"radius": 0.6, "isTrigger": true},
-                                       "NGPoint": {"currNGPoint": "Ball_Point_1"}},)"));
+  // A stage with one more tutorial marker among its markers.
+  const auto stage = [&](const char* file, const char* name, nlohmann::ordered_json position,
+                         const char* which) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(read(stages / file), nullptr, true, true);
+    json["children"]["EnemyRoutePoints"]["children"][name] = {
+        {"position", position},
+        {"CircleCollider", {{"radius", 0.6}, {"isTrigger", true}}},
+        {"NGPoint", {{"currNGPoint", which}}}};
+    return json.dump();
+  };
+  nlohmann::ordered_json barrel = nlohmann::ordered_json::parse(read(stages / "1.json"), nullptr, true,
+                                                                true)["children"]["Barrel1"]["position"];
+  barrel[1] = barrel[1].get<float>() + 0.8f;
+  const std::string second = std::regex_replace(level("level_002.txtpb", "  LevelEvent: \"3_3_5_1_-2_1\"\n"),
+                                                std::regex("ExtraCouns: [0-9]+"), "ExtraCouns: 1500");
+  data.Levels(read(sources / "enemies.txtpb") + level("level_001.txtpb", "  LevelEvent: \"3_3_4_1_-4_1\"\n") +
+              second)
+      .Resource("Level/1.json", stage("1.json", "OilMark", barrel, "Oil_Point_1"))
+      .Resource("Level/2.json", stage("2.json", "BallMark", {0.5, 0.2}, "Ball_Point_1"));
   EXPECT_TRUE(data.Build());
   return data.Root();
 }
@@ -382,7 +387,7 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
 
   ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP; }, 3600));
   Ref<PropBase> barrel;
-  for (PropBase* prop : PropManager::Instance()->FindProps({3.5f, -6.3f, 0}, 1, nullptr))
+  for (PropBase* prop : PropManager::Instance()->FindProps({0, 0, 0}, 1000, nullptr))
     if (prop->GetNode().Name() == "Barrel1") barrel = prop;
   ASSERT_TRUE(barrel);
   run.Frames(90);
