@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -214,65 +213,6 @@ struct Display::Impl {
     indices.clear();
   }
 
-  // The software renderer's sums overflow on large textured triangles, and it then reads outside the
-  // texture and faults. There a quad is cut to its clip rectangle, so that nothing unseen is drawn,
-  // and its triangles into small pieces; colours and texture coordinates follow the cuts.
-  void AddClipped(const std::array<SDL_Vertex, 4>& quad, const SDL_Rect& clip) {
-    std::vector<SDL_Vertex> polygon(quad.begin(), quad.end());
-    std::vector<SDL_Vertex> kept;
-    const auto mix = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-      const auto byte = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-      };
-      return SDL_Vertex{{a.position.x + (b.position.x - a.position.x) * t,
-                         a.position.y + (b.position.y - a.position.y) * t},
-                        {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
-                         byte(a.color.a, b.color.a)},
-                        {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
-                         a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
-    };
-    // Keeps the part of the polygon where `side` (a signed distance) is at least 0.
-    const auto cut = [&](const auto& side) {
-      kept.clear();
-      for (size_t i = 0; i < polygon.size(); ++i) {
-        const SDL_Vertex& a = polygon[i];
-        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
-        const float da = side(a.position);
-        const float db = side(b.position);
-        if (da >= 0) kept.push_back(a);
-        if ((da >= 0) != (db >= 0)) kept.push_back(mix(a, b, da / (da - db)));
-      }
-      polygon.swap(kept);
-    };
-    const float left = static_cast<float>(clip.x);
-    const float top = static_cast<float>(clip.y);
-    const float right = static_cast<float>(clip.x + clip.w);
-    const float bottom = static_cast<float>(clip.y + clip.h);
-    cut([&](SDL_FPoint p) { return p.x - left; });
-    cut([&](SDL_FPoint p) { return right - p.x; });
-    cut([&](SDL_FPoint p) { return p.y - top; });
-    cut([&](SDL_FPoint p) { return bottom - p.y; });
-    for (size_t i = 1; i + 1 < polygon.size(); ++i) AddSmall(polygon[0], polygon[i], polygon[i + 1], mix);
-  }
-  // A large triangle is cut into four at the middles of its sides until each piece is small.
-  template <class Mix>
-  void AddSmall(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Mix& mix) {
-    constexpr float kLargest = 64;
-    const auto [minX, maxX] = std::minmax({a.position.x, b.position.x, c.position.x});
-    const auto [minY, maxY] = std::minmax({a.position.y, b.position.y, c.position.y});
-    if (maxX - minX > kLargest || maxY - minY > kLargest) {
-      const SDL_Vertex ab = mix(a, b, 0.5f), bc = mix(b, c, 0.5f), ca = mix(c, a, 0.5f);
-      AddSmall(a, ab, ca, mix);
-      AddSmall(ab, b, bc, mix);
-      AddSmall(ca, bc, c, mix);
-      AddSmall(ab, bc, ca, mix);
-      return;
-    }
-    const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c});
-    for (int index : {0, 1, 2}) indices.push_back(first + index);
-  }
-
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   /// How to draw a quad as a copy of part of its texture.
   struct Copy {
@@ -316,11 +256,50 @@ struct Display::Impl {
     return copy;
   }
 
+  // The software rasteriser works in fixed point and overflows on triangles much over 2,000 pixels
+  // across: it then reads texels far outside the image, which garbles the picture or crashes. So a large
+  // quad goes down as a grid of tiles, bilinear in position, texture coordinate and colour (exact for
+  // the parallelograms every sprite makes), and tiles outside the clip are left out.
+  void AddTiles(const DrawList::Item& item, const std::array<SDL_FPoint, 4>& p, const SDL_Rect& clip) {
+    constexpr float kTile = 1024;
+    const auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const int columns =
+        std::max(1, static_cast<int>(std::ceil(std::max(length(p[0], p[1]), length(p[3], p[2])) / kTile)));
+    const int rows =
+        std::max(1, static_cast<int>(std::ceil(std::max(length(p[0], p[3]), length(p[1], p[2])) / kTile)));
+    const auto& c = item.corners;
+    const auto at = [&](float u, float v) {
+      const auto mix = [u, v](auto a, auto b, auto d, auto e) {
+        return a * ((1 - u) * (1 - v)) + b * (u * (1 - v)) + d * (u * v) + e * ((1 - u) * v);
+      };
+      const Vec2 position =
+          mix(Vec2(p[0].x, p[0].y), Vec2(p[1].x, p[1].y), Vec2(p[2].x, p[2].y), Vec2(p[3].x, p[3].y));
+      const Vec2 uv = mix(c[0].uv, c[1].uv, c[2].uv, c[3].uv);
+      const auto rgba = [&](int i) { return Vec4(c[i].color.r, c[i].color.g, c[i].color.b, c[i].color.a); };
+      const Vec4 color = mix(rgba(0), rgba(1), rgba(2), rgba(3));
+      return SDL_Vertex{
+          {position.x, position.y}, ToBytes({color.r, color.g, color.b, color.a}), {uv.x, uv.y}};
+    };
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        const float u0 = static_cast<float>(column) / columns, u1 = static_cast<float>(column + 1) / columns;
+        const float v0 = static_cast<float>(row) / rows, v1 = static_cast<float>(row + 1) / rows;
+        const std::array<SDL_Vertex, 4> tile{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+        float left = tile[0].position.x, right = left, top = tile[0].position.y, bottom = top;
+        for (const SDL_Vertex& corner : tile) {
+          left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+          top = std::min(top, corner.position.y), bottom = std::max(bottom, corner.position.y);
+        }
+        if (right < clip.x || left > clip.x + clip.w || bottom < clip.y || top > clip.y + clip.h) continue;
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), tile.begin(), tile.end());
+        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+      }
+  }
+
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   void Flush(DrawList& list, const Rect& area) {
     list.Sort();
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     const int height = static_cast<int>(Size().y);
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{};
@@ -353,16 +332,7 @@ struct Display::Impl {
         Submit(batchTexture, batchClip);
       batchTexture = texture;
       batchClip = deviceClip;
-      std::array<SDL_Vertex, 4> quad;
-      for (size_t i = 0; i < 4; ++i)
-        quad[i] = {points[i], ToBytes(item.corners[i].color), {item.corners[i].uv.x, item.corners[i].uv.y}};
-      if (software) {
-        AddClipped(quad, deviceClip);
-      } else {
-        const int first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), quad.begin(), quad.end());
-        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
-      }
+      AddTiles(item, points, deviceClip);
     }
     Submit(batchTexture, batchClip);
     list.Clear();
