@@ -23,8 +23,8 @@ int TornLimbs(const ZombieRunner& zombie) {
   return torn;
 }
 
-// Every runner kind reaches the idle gunner and hurts him (the stander stands), a shot kills it, its
-// death counts once, it goes loose as a ragdoll, and the last death wins the level.
+// Every runner kind reaches the idle gunner and hurts him (the stander stands once in view), a shot kills it,
+// its death counts once, it goes loose as a ragdoll, and the last death wins the level.
 TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
   struct Kind {
     EnemyType type;
@@ -72,10 +72,12 @@ TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
     ASSERT_NE(zombie, nullptr);
     EXPECT_EQ(zombie->_type, kind.type);
     Gunner()._hp = Gunner()._maxHP;
-    const float startX = zombie->Position().x;
     EXPECT_EQ(UntilGunnerHurt(60), kind.walks) << "stopped at x " << zombie->Position().x;
     if (!kind.walks) {
-      EXPECT_NEAR(zombie->Position().x, startX, 0.1f) << "a stander stays until shot";
+      const float x = zombie->Position().x;
+      run_->Frames(60);
+      EXPECT_NEAR(zombie->Position().x, x, 0.05f) << "a stander stays until shot";
+      EXPECT_TRUE(zombie->InView()) << "where it can be seen, at x " << x;
     }
     EXPECT_NEAR(zombie->Position().y, -6.3f, 0.3f) << "its feet on the road";
 

@@ -1,0 +1,172 @@
+// Every zombie kind that is not a boss, one a wave, in the shipped game on stage 1 against the idle
+// gunner: it comes into the view and hurts him (the stander stands there), a shot at the hit box that
+// the player sees kills it, its death counts once, and the last death wins the level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "enemies/enemy_base.h"
+#include "graphics/camera.h"
+#include "input/input.h"
+#include "physics/collider.h"
+#include "scene/node.h"
+#include "zombies/kinds_level.h"
+
+namespace holdout {
+namespace {
+
+using EveryKind = support::KindsLevel;
+
+enum class Nature {
+  Strikes,   // reaches the gunner and hurts him
+  Stands,    // stands in view until it is shot
+  Explodes,  // hurts him once and dies of it
+};
+
+struct Kind {
+  EnemyType type;
+  Nature nature = Nature::Strikes;
+};
+
+const Kind kKinds[] = {
+    {EnemyType::NORMAL_WOMAN_ZOMBIE},
+    {EnemyType::NORMAL_MAN_ZOMBIE},
+    {EnemyType::IRRITABILITY_ZOMBIE},
+    {EnemyType::FLOATER_ZOMBIE},
+    {EnemyType::DOG_ZOMBIE},
+    {EnemyType::SOLDER_ZOMBIE},
+    {EnemyType::RUNNER_WOMAN_ZOMBIE},
+    {EnemyType::RUNNER_MAN_ZOMBIE},
+    {EnemyType::MAN_BOSS_ZOMBIE},
+    {EnemyType::BODYONLY_FLOAYER_ZOMBIE},
+    {EnemyType::ZOMBIE_MAN_SHIED},
+    {EnemyType::ZOMBIE_MAN_BOARD},
+    {EnemyType::ZOMBIE_MAN_RUNNER_B},
+    {EnemyType::SOLDER_ZOMBI_IMBA},
+    {EnemyType::CRAZY_STAND_SOLDER_ZOMBIE},
+    {EnemyType::ZOMBIE_CHARGER},
+    {EnemyType::ZOMBIE_CRAWLER},
+    {EnemyType::ZOMBIE_CHARGER_HIGH},
+    {EnemyType::ZOMBIE_NORMAL_MAN_JACK},
+    {EnemyType::IRRITABILITY_ZOMBIE_LOW},
+    {EnemyType::ZOMBIE_MAN_CIRCLESHIED},
+    {EnemyType::ZOMBIE_MAN_TRISHCAN},
+    {EnemyType::ZOMBIE_WOMAN_RUNNER},
+    {EnemyType::ZOMBIE_NAZI_RAGER},
+    {EnemyType::ZOMBIE_WHITE_NORMAL},
+    {EnemyType::BLUEMAN_NORMAL},
+    {EnemyType::BLUEMAN_BOOMER, Nature::Explodes},
+    {EnemyType::STAND_ONLY_NROMAL_ZOMBIE, Nature::Stands},
+    {EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS},
+    {EnemyType::NORMAL_MAN_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_MAN_BOARD_LEVEL2},
+    {EnemyType::ZOMBIE_LOW_NAZI_RAGER},
+    {EnemyType::ZOMBIE_LOW_WHITE_NORMAL},
+    {EnemyType::FLOATER_LOW_ZOMBIE},
+    {EnemyType::BODYONLY_LOW_FLOAYER_ZOMBIE},
+    {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL2},
+    {EnemyType::SOLDER_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_RUNNER_MAN_JACK},
+    {EnemyType::CRAZY_SOLDER_ZOMBIE_LEVEL2},
+    {EnemyType::CRAZY_STAND_SOLDER_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_MAN_TRISHCA_LEVEL2},
+    {EnemyType::ZOMBIE_CHARGER_LEVEL2},
+    {EnemyType::BLUEMAN_DIVIDE},
+    {EnemyType::ZOMBIE_MAN_SHIED_LEVEL2},
+    {EnemyType::TITAN_ZOMBIE_LEVEL2},
+    {EnemyType::DOG_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_MAN_CIRCLESHIED_LEVEL2},
+    {EnemyType::CRAZY_MAN_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_CHARGER_LEVEL2_HIGH},
+    {EnemyType::ZOMBIE_WOMAN_WAITRESS_BOSS},
+    {EnemyType::ZOMBIE_NORMAL_MAN_JACK_LEVEL2},
+    {EnemyType::FLOATER_ZOMBIE_LEVEL2},
+    {EnemyType::BODYONLY_FLOAYER_ZOMBIE_LEVEL2},
+    {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL3},
+    {EnemyType::TITAN_ZOMBIE_LEVEL2_SP},
+    {EnemyType::ZOMBIE_MAN_TRISHCA_LEVEL2_SP},
+    {EnemyType::ZOMBIE_WOMAN_RUNNER_LEVEL2_SP},
+    {EnemyType::SOLDER_ZOMBIE_LEVEL3},
+    {EnemyType::ZOMBIE_RUNNER_BOMBER, Nature::Explodes},
+    {EnemyType::BLUEMAN_NORMAL_LEVEL2},
+    {EnemyType::BLUEMAN_BOOMER_LEVEL2, Nature::Explodes},
+    {EnemyType::MAN_BOSS_ZOMBIE_NO_BOSS_LEVEL2},
+};
+
+/// A collider of that name below the enemy that takes shots now.
+const Node* HitBox(const Node& root, std::string_view name) {
+  if (root.Name() == name && root.ActiveInHierarchy())
+    if (const Collider* collider = root.GetComponent<Collider>(); collider && collider->Enabled())
+      return &root;
+  for (const Node* child : root.Children())
+    if (const Node* found = HitBox(*child, name)) return found;
+  return nullptr;
+}
+
+/// The hit box a player aims at, as the playtest bot finds it: the head, else the body.
+const Node* AimBox(const Node& enemy) {
+  const Node* head = HitBox(enemy, "Head");
+  return head ? head : HitBox(enemy, "Body");
+}
+
+bool OnScreen(Vec3 world) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  const Vec3 screen = camera->WorldToScreenPoint(world);
+  const Vec2 size = Input::ScreenSize();
+  return screen.x >= 0 && screen.y >= 0 && screen.x < size.x && screen.y < size.y;
+}
+
+TEST_F(EveryKind, ComesIntoViewHurtsTheGunnerDiesOnceByAShotAndTheLevelIsWon) {
+  std::vector<EnemyType> types;
+  for (const Kind& kind : kKinds) types.push_back(kind.type);
+  Open(types);
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(std::string(NameOf(kind.type)));
+    EnemyBase* zombie = Next<EnemyBase>();
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_EQ(zombie->_type, kind.type);
+    const Ref<EnemyBase> alive(zombie);
+    Gunner()._hp = Gunner()._maxHP;
+    const int deaths = Enemies().TotalDeathEnemyCount;
+    if (kind.nature == Nature::Stands) {
+      run_->Frames(60 * 12);
+      const Vec3 at = zombie->Position();
+      run_->Frames(60 * 2);
+      EXPECT_NEAR(zombie->Position().x, at.x, 0.05f) << "it stands";
+    } else {
+      EXPECT_TRUE(UntilGunnerHurt(90)) << "stopped at " << zombie->Position().x;
+    }
+    if (kind.nature == Nature::Explodes) {
+      run_->Frames(2);
+      EXPECT_TRUE(!alive || alive->IsDeath()) << "dies of its own blast";
+    } else {
+      ASSERT_FALSE(zombie->IsDeath());
+      const std::vector<EnemyBase*> seen = Enemies().FindEnemys(Gunner().GetNode().Position(), 1000);
+      EXPECT_NE(std::find(seen.begin(), seen.end(), zombie), seen.end()) << "the registry answers with it";
+      const Node* box = AimBox(zombie->GetNode());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(OnScreen(box->Position()))
+          << "its hit box is in view at " << box->Position().x << ", " << box->Position().y;
+      EXPECT_EQ(zombie->GetHit(EnemyPart::HEAD, 1e6f, box->Position(), {-1, 0, 0}, 1, DamageType::buttle), 1);
+    }
+    run_->Frames(60);
+    EXPECT_EQ(Enemies().TotalDeathEnemyCount, deaths + 1) << "counted once";
+    // The halves a splitter brought along go too; their deaths are not counted.
+    for (EnemyBase* half : Enemies().FindEnemys(Gunner().GetNode().Position(), 1000))
+      if (half->IsDe)
+        half->GetHit(EnemyPart::HEAD, 1e6f, half->Position(), {-1, 0, 0}, 1, DamageType::buttle);
+    run_->Frames(30);
+    EXPECT_EQ(Enemies().TotalDeathEnemyCount, deaths + 1);
+  }
+  ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
+  EXPECT_TRUE(GameManager::GetInstance()->isWin);
+}
+
+}  // namespace
+}  // namespace holdout
