@@ -300,6 +300,7 @@ void ZombieWalker::MoveFrame() {
 bool ZombieWalker::MoveState::CheckTransition() {
   ZombieWalker& z = *target;
   z._hitTargetAgent = dynamic_cast<EnemyAttackPoint*>(z.FindTarget(z.Foot()));
+  if (z._hitTargetAgent && z.PassOver(*z._hitTargetAgent)) z._hitTargetAgent = nullptr;
   return z._hitTargetAgent && z.ReachTarget();
 }
 

@@ -67,6 +67,8 @@ class ZombieWalker : public AnimatorEnemy {
   virtual void KindStep() {}
   /// The marker the walker would strike from its feet.
   virtual RoutePointBase* FindTarget(Vec3 foot) const;
+  /// A marker in reach that the walker passes instead of striking: none, by default.
+  virtual bool PassOver(EnemyAttackPoint& /*marker*/) { return false; }
   /// A marker in reach: the strike, by default. True when the state changed.
   virtual bool ReachTarget();
   /// Gait on: running, and walking unless raging.

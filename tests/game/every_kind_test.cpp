@@ -4,17 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "enemies/enemy_base.h"
+#include "enemies/walker_level.h"
 #include "graphics/camera.h"
+#include "graphics/display.h"
 #include "input/input.h"
+#include "physics/box_collider.h"
 #include "physics/collider.h"
+#include "resources/resources.h"
+#include "resources/template.h"
+#include "scene/engine.h"
 #include "scene/node.h"
+#include "world/enemy_attack_point.h"
 #include "zombies/kinds_level.h"
 
 namespace holdout {
@@ -166,6 +176,93 @@ TEST_F(EveryKind, ComesIntoViewHurtsTheGunnerDiesOnceByAShotAndTheLevelIsWon) {
   }
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
+}
+
+/// A road with a strike marker before the gunner, over the small enemy level, for pictures.
+class KindPictures : public support::WalkerLevel {
+ protected:
+  KindPictures() {
+    Engine& engine = host_->GetEngine();
+    Node* ground = engine.CreateNode("Ground", level_);
+    ground->SetLayer(kGroundLayer);
+    ground->SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({80, 2});
+    Node* marker = engine.CreateNode("Strike", engine.FindRoot("Level")->Find("EnemyRoutePoints"));
+    marker->SetPosition({kGunnerX + 1, 0, 0});
+    auto* strike = marker->AddComponent<EnemyAttackPoint>();
+    strike->SurvivorOwner = gunner_;
+    strike->Init();
+  }
+
+  static constexpr int kGroundLayer = 8;
+};
+
+/// `HOLDOUT_SCREENSHOTS=FOLDER` keeps pictures of the kinds for a look: every kind side by side on the
+/// road, eight to a sheet, and close-ups of one kind of each class walking, striking and falling loose
+/// after a shot.
+TEST_F(KindPictures, EveryKindWalkingStrikingAndFalling) {
+  const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "set HOLDOUT_SCREENSHOTS to keep the pictures";
+  const std::filesystem::path out = std::filesystem::path(folder) / "kinds";
+  std::filesystem::create_directories(out);
+  Display& display = host_->GetDisplay();
+  Camera& camera = *Camera::Main();
+  const Vec3 home = camera.GetNode().Position();
+  const float size = camera.OrthographicSize();
+  const auto shoot = [&](const std::string& name, const EnemyBase* close) {
+    if (close) {
+      camera.GetNode().SetPosition({close->Position().x, close->Position().y + 1.5f, home.z});
+      camera.SetOrthographicSize(3);
+    }
+    display.DrawNextFrame();
+    Frames(1);
+    EXPECT_TRUE(display.SaveScreenshot(out / (name + ".png")));
+    camera.GetNode().SetPosition(home);
+    camera.SetOrthographicSize(size);
+  };
+
+  // The line-up: copies of the templates, set up by no one, left to stand on the road.
+  for (size_t first = 0; first < std::size(kKinds); first += 8) {
+    std::vector<Node*> shown;
+    for (size_t i = first; i < std::min(first + 8, std::size(kKinds)); ++i) {
+      const auto kind = Resources::Load<Template>("Enemy/" + std::string(NameOf(kKinds[i].type)));
+      ASSERT_TRUE(kind);
+      shown.push_back(
+          kind->Instantiate({-7.5f + 3.0f * static_cast<float>(i - first), 0, 0}, Quat(1, 0, 0, 0), level_));
+    }
+    Frames(30);
+    shoot(fmt::format("lineup_{}", first / 8), nullptr);
+    for (Node* node : shown) Engine::Get().DestroyImmediate(node);
+  }
+
+  for (EnemyType type :
+       {EnemyType::NORMAL_WOMAN_ZOMBIE, EnemyType::RUNNER_MAN_ZOMBIE, EnemyType::SOLDER_ZOMBIE,
+        EnemyType::ZOMBIE_CHARGER, EnemyType::ZOMBIE_CRAWLER, EnemyType::BLUEMAN_BOOMER,
+        EnemyType::FLOATER_ZOMBIE, EnemyType::BODYONLY_FLOAYER_ZOMBIE, EnemyType::TITAN_ZOMBIE_LEVEL2}) {
+    const std::string name(NameOf(type));
+    EnemyBase* zombie = Spawn(static_cast<int>(type));
+    ASSERT_NE(zombie, nullptr) << name;
+    Frames(60 * 2);
+    for (int i = 0; i < 4; ++i) {
+      Frames(8);
+      shoot(fmt::format("{}_walk_{}", name, i), zombie);
+    }
+    gunner_->_hp = kGunnerHP;
+    RunUntil([&] { return gunner_->HP() < kGunnerHP; }, 60 * 30);
+    for (int i = 0; i < 4; ++i) {
+      Frames(8);
+      shoot(fmt::format("{}_strike_{}", name, i), zombie);
+    }
+    gunner_->_hp = kGunnerHP;
+    if (!zombie->IsDeath())
+      zombie->GetHit(EnemyPart::BODY, 1e6f, zombie->Position() + Vec3(0, 1, 0), {-1, 0, 0}, 2,
+                     DamageType::buttle);
+    for (int i = 0; i < 6; ++i) {
+      Frames(15);
+      shoot(fmt::format("{}_fall_{}", name, i), zombie);
+    }
+    Frames(60 * 11);
+  }
 }
 
 }  // namespace
