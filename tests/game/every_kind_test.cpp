@@ -15,6 +15,7 @@
 
 #include "enemies/enemy_base.h"
 #include "enemies/walker_level.h"
+#include "framework/physics_layers.h"
 #include "graphics/camera.h"
 #include "graphics/display.h"
 #include "input/input.h"
@@ -25,6 +26,7 @@
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "world/enemy_attack_point.h"
+#include "world/survivor_hit_listener.h"
 #include "zombies/kinds_level.h"
 
 namespace holdout {
@@ -192,6 +194,14 @@ class KindPictures : public support::WalkerLevel {
     auto* strike = marker->AddComponent<EnemyAttackPoint>();
     strike->SurvivorOwner = gunner_;
     strike->Init();
+    // The box the chargers, bottles and bombs meet.
+    Node* box = engine.CreateNode("HitBox", &gunner_->GetNode());
+    box->SetLayer(PhysicsLayers::SurvivorHit);
+    box->SetLocalPosition({0, 1.5f, 0});
+    auto* shape = box->AddComponent<BoxCollider>();
+    shape->SetSize({1, 3});
+    shape->SetTrigger(true);
+    box->AddComponent<SurvivorHitListener>()->SetSurvivorOwner(gunner_);
   }
 
   static constexpr int kGroundLayer = 8;
@@ -211,8 +221,8 @@ TEST_F(KindPictures, EveryKindWalkingStrikingAndFalling) {
   const float size = camera.OrthographicSize();
   const auto shoot = [&](const std::string& name, const EnemyBase* close) {
     if (close) {
-      camera.GetNode().SetPosition({close->Position().x, close->Position().y + 1.5f, home.z});
-      camera.SetOrthographicSize(3);
+      camera.GetNode().SetPosition({close->Position().x, close->Position().y + 2.5f, home.z});
+      camera.SetOrthographicSize(4);
     }
     display.DrawNextFrame();
     Frames(1);
