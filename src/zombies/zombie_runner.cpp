@@ -176,6 +176,8 @@ void ZombieRunner::ChangeToMoveState() {
 
 RoutePointBase* ZombieRunner::FindTarget(Vec3 foot) const {
   if (!canFarAttackMode) return ZombieWalker::FindTarget(foot);
+  // A thrower, like a shooter, comes into view before it throws.
+  if (!InView()) return nullptr;
   RoutePointManager* markers = RoutePointManager::Instance();
   return markers ? markers->GetPointByDistance(RoutePointType::EnemyAttackPoint, _attRange, foot) : nullptr;
 }

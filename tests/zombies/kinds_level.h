@@ -42,10 +42,9 @@ class KindsLevel : public ::testing::Test {
     ASSERT_TRUE(data_->Build());
     run_.emplace(FreshFolder(name + "_user"), data_->Root());
     ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_Gaming; }, 1500));
-    // The level's set-up does not yet hand the gunner his strike marker; here it does.
     Node* marker = RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 1);
-    EnemyAttackPoint* strike = marker ? marker->GetComponent<EnemyAttackPoint>() : nullptr;
-    if (strike && !strike->SurvivorOwner) strike->SurvivorOwner = &Gunner();
+    ASSERT_TRUE(marker && marker->GetComponent<EnemyAttackPoint>()->SurvivorOwner.Get() == &Gunner())
+        << "the gunner holds his strike marker";
   }
 
   static EnemyManager& Enemies() { return *EnemyManager::Instance(); }
