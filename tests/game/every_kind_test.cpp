@@ -180,6 +180,46 @@ TEST_F(EveryKind, ComesIntoViewHurtsTheGunnerDiesOnceByAShotAndTheLevelIsWon) {
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
 }
 
+// One kind of each class dies by a head shot, a body shot, a blast and fire, in the real game: each
+// death is counted once, and nothing fails on the way.
+TEST_F(EveryKind, EachClassDiesByHeadBodyBlastAndFire) {
+  const EnemyType classes[] = {
+      EnemyType::NORMAL_WOMAN_ZOMBIE, EnemyType::TITAN_ZOMBIE_LEVEL2, EnemyType::BODYONLY_FLOAYER_ZOMBIE,
+      EnemyType::RUNNER_MAN_ZOMBIE,   EnemyType::SOLDER_ZOMBIE,       EnemyType::ZOMBIE_CHARGER,
+      EnemyType::ZOMBIE_CRAWLER,      EnemyType::BLUEMAN_BOOMER,      EnemyType::FLOATER_ZOMBIE};
+  struct Death {
+    const char* name;
+    EnemyPart part;
+    DamageType kind;
+  };
+  const Death deaths[] = {{"head", EnemyPart::HEAD, DamageType::buttle},
+                          {"body", EnemyPart::BODY, DamageType::buttle},
+                          {"blast", EnemyPart::BODY, DamageType::boom},
+                          {"fire", EnemyPart::BODY, DamageType::Burn}};
+  std::vector<EnemyType> waves;
+  for (EnemyType type : classes) waves.insert(waves.end(), std::size(deaths), type);
+  Open(waves);
+  for (EnemyType type : classes) {
+    for (const Death& death : deaths) {
+      SCOPED_TRACE(std::string(NameOf(type)) + " by " + death.name);
+      EnemyBase* zombie = Next<EnemyBase>();
+      ASSERT_NE(zombie, nullptr);
+      ASSERT_EQ(zombie->_type, type);
+      run_->Frames(60 * 2);
+      Gunner()._hp = Gunner()._maxHP;
+      const int counted = Enemies().TotalDeathEnemyCount;
+      EXPECT_EQ(
+          zombie->GetHit(death.part, 1e6f, zombie->Position() + Vec3(1, 1, 0), {-1, 0, 0}, 3, death.kind), 1);
+      run_->Frames(2);
+      EXPECT_TRUE(zombie->IsDeath());
+      run_->Frames(30);
+      EXPECT_EQ(Enemies().TotalDeathEnemyCount, counted + 1) << "counted once";
+    }
+  }
+  ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
+  EXPECT_TRUE(GameManager::GetInstance()->isWin);
+}
+
 /// A road with a strike marker before the gunner, over the small enemy level, for pictures.
 class KindPictures : public support::WalkerLevel {
  protected:
