@@ -19,6 +19,8 @@
 #include "enemies/enemy_manager.h"
 #include "files.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
@@ -31,6 +33,8 @@
 #include "scene/schema.h"
 #include "scene/time.h"
 #include "services/host_bridge.h"
+#include "text.h"
+#include "ui/text.h"
 
 namespace holdout::playtest {
 namespace {
@@ -40,6 +44,7 @@ constexpr std::time_t kStartDate = 1767268800;  // 2026-01-01 12:00 UTC
 constexpr int kFramesPerScreenshot = Host::kFrameRate;
 // The settlement reveals itself on real time; its picture waits until it has.
 constexpr int kSettlementFrames = 3 * Host::kFrameRate;
+constexpr const char* kCampaignWon = "All Mission Completed";
 
 /// A user folder of the run's own, removed with it.
 class ScratchFolder {
@@ -202,7 +207,10 @@ void Settle(const PlaytestOptions& options, Campaign& campaign, PlaytestResult& 
     ++campaign.levelsWon;
     campaign.triesOfThisLevel = 0;
     if (level == data.GetTotalLevelCount()) {
-      result.outcome = "won";
+      // The campaign is over when the game says so.
+      const GameUIManager* hud = GameUIManager::Instance();
+      const Text* title = hud && hud->View ? hud->View->SettlementTitle.Get() : nullptr;
+      if (title && Contains(title->GetText(), kCampaignWon)) result.outcome = "won";
       campaign.done = true;
     }
   } else if (campaign.triesOfThisLevel >= options.attemptsPerLevel) {
