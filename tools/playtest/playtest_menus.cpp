@@ -50,7 +50,7 @@ void MenuPlayer::Step() {
   }
 }
 
-void MenuPlayer::Tap(Vec2 at, int settle) {
+void MenuPlayer::Tap(const Vec2& at, int settle) {
   at_ = at;
   settle_ = settle;
   pressed_ = true;

@@ -35,7 +35,7 @@ class MenuPlayer {
   void Shop();
   /// Taps the middle of an interface node that shows; false when it does not.
   bool TapNode(const Node* node);
-  void Tap(Vec2 at, int settle);
+  void Tap(const Vec2& at, int settle);
 
   Host& host_;
   bool pressed_ = false;
