@@ -2,6 +2,7 @@
 
 #include "framework/draw_line.h"
 #include "framework/event_listener_test.h"
+#include "framework/head_gesture_detect.h"
 #include "framework/marrow_test.h"
 #include "framework/screenshot.h"
 #include "framework/set_marrow_skin.h"
@@ -19,6 +20,7 @@ void RegisterDeveloperComponents() {
   ComponentTypes::Register<ItemGeneratorTest>("ItemGeneratorTest");
   ComponentTypes::Register<DrawLine>("DrawLine");
   ComponentTypes::Register<MarrowTest>("MarrowTest");
+  ComponentTypes::Register<HeadGestureDetect>("HeadGestureDetect");
 }
 
 }  // namespace holdout

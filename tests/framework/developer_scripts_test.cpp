@@ -180,5 +180,29 @@ TEST_F(DeveloperScripts, TheTestBenchWorksInTheGame) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+// A nod down and back, then up and back, makes a full nod; a head held turned too long takes its angle
+// as the new straight ahead, so turning back from it is a turn the other way.
+TEST_F(DeveloperScripts, TheHeadDemoTellsNodsAndLongTurns) {
+  Boot();
+  Node* head = Place("Developer/TestBench")->Find("Head");
+  const auto pose = [&](Vec3 degrees, int frames = 3) {
+    head->SetLocalEuler(degrees);
+    run_->Frames(frames);
+  };
+  pose({15, 0, 0});
+  pose({0, 0, 0});
+  pose({-15, 0, 0});
+  pose({8, 0, 0});
+  for (const char* line : {"tilt down at 15", "nod down", "tilt up", "nod up 8", "full nod"})
+    EXPECT_EQ(run_->Logged(line), 1) << line;
+  pose({0, 20, 0}, 4 * 60);
+  EXPECT_EQ(run_->Logged("head held left too long"), 0);
+  EXPECT_EQ(run_->Logged("turn right"), 1);
+  EXPECT_EQ(run_->Logged("head held right too long"), 1);
+  pose({0, 0, 0});
+  EXPECT_EQ(run_->Logged("turn left"), 1);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 }  // namespace
 }  // namespace holdout
