@@ -55,8 +55,9 @@ def play(url, options):
     start = time.monotonic()
     done = subprocess.run([PLAYTEST, "--data", DATA, "--collect-url", url, *options],
                           capture_output=True, text=True, timeout=300)
-    result = json.loads(done.stdout.splitlines()[-1])
-    return result, time.monotonic() - start
+    if done.returncode != 0:
+        fail(f"playtest {' '.join(options)} ended with {done.returncode}: {done.stderr[-2000:]}")
+    return json.loads(done.stdout.splitlines()[-1]), time.monotonic() - start
 
 
 def fail(message):
@@ -103,6 +104,8 @@ for name, where in [("no server", f"http://127.0.0.1:{nobody}"),
                     ("a server that hangs up", f"http://127.0.0.1:{Listener('close').port}")]:
     result, wall = play(where, LOSS)
     expect_outcome(name, result, "lost")
-    if result["frames"] != lost["frames"] or wall > baseline + 1.0:
+    # A request that held the game would cost the client's ten-second limit; the margin is for a busy
+    # machine and a slow build.
+    if result["frames"] != lost["frames"] or wall > baseline + max(1.0, baseline / 2):
         fail(f"{name}: {result} in {wall:.1f} s, against {lost} in {baseline:.1f} s")
     print(f"{name}: lost as before, in {wall:.1f} s")
