@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Recorded boss fights, with the thrown stones and missiles that the gunner shoots down, and a yard of
 # props and a barricade, won and lost, play back to the same outcome, kills and end, and leave the
-# player's record byte for byte as it was. The yard is a level of this test's own, on the stage with the
-# props; each recording must hold the lines of what it is there to show.
+# player's record byte for byte as it was. The yard, on the stage with the props, and the ball turret's
+# girder are levels of this test's own; each recording must hold the lines of what it is there to show.
 # Usage: replay_levels_check.sh PLAYTEST DATA PROTOC SCHEMA ENEMY_TABLE
 set -euo pipefail
 playtest=$1
@@ -37,6 +37,19 @@ Levels {
   TimeAfterEnd: 2
   DistanceCount: 1
   LevelTotalEnemyCount: 5
+  LevelHPRate: 1
+  ExtraCouns: 60
+}
+# The ball turret on its girder, which no shipped level has yet.
+Levels {
+  LevelName: "Girder"
+  SceneID: "7"
+  Survivors { routeIndex: 1 type: 1 }
+  Waves { needWait: true Items { type: 47 routeIndex: 1 timeToNext: 1 } }
+  TimeBeforeStart: 2
+  TimeAfterEnd: 1.5
+  DistanceCount: 1
+  LevelTotalEnemyCount: 1
   LevelHPRate: 1
   ExtraCouns: 60
 }
@@ -88,3 +101,5 @@ check missile-titan-won "$shipped" "4 8 11 12" --level 6 --weapon 1 --seed 2
 check missile-titan-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
 check yard-won "$yard" "4 6 11 12" --level 1 --weapon 3 --seed 4
 check yard-lost "$yard" "6 7 9 11" --level 1 --bot idle --seed 4
+check turret-won "$yard" "4 7 11 12" --level 2 --weapon 1 --seed 2
+check turret-lost "$yard" "7 11" --level 2 --bot idle --seed 2
