@@ -38,6 +38,11 @@ void WriteXML::Start() {
   filepath = RankingFile();
   CreateXml();
   ReadXml();
+  // The shared instance sees the table as this one read it.
+  if (instance.Get() != this) {
+    instance->filepath = filepath;
+    instance->scoreList = scoreList;
+  }
 }
 
 void WriteXML::OnDestroy() {
