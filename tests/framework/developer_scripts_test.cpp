@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "framework/screenshot.h"
 #include "framework/set_marrow_skin.h"
 #include "framework/write_xml.h"
+#include "graphics/display.h"
 #include "graphics/sprite.h"
 #include "graphics/sprite_renderer.h"
 #include "input/input.h"
@@ -162,6 +164,12 @@ TEST_F(DeveloperScripts, TheTestBenchWorksInTheGame) {
   EXPECT_EQ(curve.point[199], curve.point[100]);
   EXPECT_GT(curve.i, 1);
   EXPECT_EQ(bench->Find("Curve/Ball")->LocalPosition(), curve.point[static_cast<size_t>(curve.i - 1)]);
+
+  if (const char* folder = std::getenv("HOLDOUT_SCREENSHOTS")) {
+    run_->GetHost().GetDisplay().DrawNextFrame();
+    run_->Frames(1);
+    run_->GetHost().GetDisplay().SaveScreenshot(fs::path(folder) / "test_bench.png");
+  }
 
   Place("Developer/TestBench");
   EXPECT_EQ(run_->Logged("文件存在"), 1);
