@@ -113,13 +113,14 @@ TEST_F(TurretGame, ComesInUntouchableThenMissileBombAndTwoShieldedSweeps) {
   EXPECT_NE(turret->moveState->currAttackType, Skill::Shoot) << "no third sweep";
 }
 
-// Killed, it breaks apart and is counted at once; with nothing left the level is won, counted once.
+// Killed, by fire too, it breaks apart and is counted at once; with nothing left the level is won,
+// counted once.
 TEST_F(TurretGame, ItsDeathBreaksItApartAndWinsTheLevel) {
   turret = Come(EnemyType::SPERRY_BALL_TURRET_BOSS_LEVEL2);
   ASSERT_NE(turret, nullptr);
   EXPECT_TRUE(GameUIManager::Instance()->BossWarningCheck()) << "this kind comes without a warning";
   ASSERT_TRUE(Fight([&] { return turret->readyToWork; }, 600));
-  Hit(turret->_hp);
+  turret->GetHit(EnemyPart::BODY, turret->_hp, turret->Position(), {1, 0, 0}, 1, DamageType::Burn);
   run_->Frames(1);
   EXPECT_EQ(turret->fsm.CurrentState(), turret->deathState.get());
   EXPECT_EQ(Enemies().EnemyCount(), 0) << "reported at once";
@@ -132,10 +133,13 @@ TEST_F(TurretGame, ItsDeathBreaksItApartAndWinsTheLevel) {
   EXPECT_EQ(Enemies().TotalDeathEnemyCount, 1);
 }
 
-// Without its strike marker it has no target: the missile and the bomb are skipped, not fired blind.
-TEST_F(TurretGame, WithoutATargetItSkipsItsShots) {
-  turret = Come();
+// Without its markers it still fights: on a stage with no marker 99 it hangs where it was made, and
+// with its strike marker gone the missile and the bomb are skipped, not fired blind.
+TEST_F(TurretGame, WithoutItsMarkersItHangsWhereItWasMadeAndSkipsItsShots) {
+  Open("1", "Waves { needWait: true Items { type: 47 routeIndex: 1 timeToNext: 1 } }", 1);
+  turret = First<SperryBallTurretBoss>();
   ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(turret->startPos.Get(), &turret->GetNode());
   ASSERT_TRUE(Fight([&] { return turret->readyToWork; }, 600));
   turret->_hitTargetAgent = nullptr;
   turret->Attack(Skill::Missile);
