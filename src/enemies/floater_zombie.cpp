@@ -262,7 +262,7 @@ class FloaterZombie::DeathState final : public FSMState {
     speed = ac = Vec3(0);
     if (ParticlesManager* effects = ParticlesManager::Instance())
       effects->CreateParticleAtPosOffset(ParticlesManager::BloodHeadshot, z.Position(), &z.GetNode(), 4,
-                                         false, 0.0001f, false);
+                                         false, -0.0001f, false);
     if (z.collider) Destroy(z.collider.Get());
     z.collider = nullptr;
   }
