@@ -93,14 +93,14 @@ check() {  # name, data folder, the line kinds the recording must hold, then the
 }
 
 # Kinds: 4 hits and deaths, 6 props, 7 the gunner's health, 8 thrown objects, 9 barricades, 11 spawns, 12 the win.
-check blue-boss-won "$shipped" "4 11 12" --level 4 --weapon 1 --seed 2
-check blue-boss-lost "$shipped" "7 11" --level 4 --bot idle --seed 2
+check blue-boss-won "$shipped" "4 11 12" --level 6 --weapon 1 --seed 2
+check blue-boss-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
 # The rock titan's death is reported, and so recorded, 3 s after his killing blow; played back, that line
 # comes with the recorded win, which ends the level before his own death is counted.
-uncounted=1 check titan-won "$shipped" "4 11 12" --level 5 --weapon 3 --seed 2
-check titan-lost "$shipped" "7 11" --level 5 --bot idle --seed 2
-check missile-titan-won "$shipped" "4 8 11 12" --level 6 --weapon 1 --seed 2
-check missile-titan-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
+uncounted=1 check titan-won "$shipped" "4 11 12" --level 10 --weapon 3 --seed 2
+check titan-lost "$shipped" "7 11" --level 10 --bot idle --seed 2
+check missile-titan-won "$shipped" "4 8 11 12" --level 14 --weapon 1 --seed 2
+check missile-titan-lost "$shipped" "7 11" --level 14 --bot idle --seed 2
 check yard-won "$yard" "4 6 11 12" --level 1 --weapon 3 --seed 4
 check yard-lost "$yard" "6 7 9 11" --level 1 --bot idle --seed 4
 check turret-won "$yard" "4 7 11 12" --level 2 --weapon 1 --seed 2
