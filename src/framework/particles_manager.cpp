@@ -24,7 +24,8 @@ void ParticlesManager::Describe(Schema<ParticlesManager>& schema) {
 }
 
 void ParticlesManager::Preload() {
-  for (std::string_view name : kNamedEffects) Resources::Load<Template>("Particles/" + std::string(name));
+  // A missing one is left to be a fault where it is made.
+  for (std::string_view name : kNamedEffects) Resources::TryLoad<Template>("Particles/" + std::string(name));
 }
 
 Node* ParticlesManager::Clone(std::string_view name) {

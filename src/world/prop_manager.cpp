@@ -70,9 +70,9 @@ void PropManager::Awake() {
   RegisterInstance(this);
   // The debris families are drawn from at random when a prop breaks; read them before play does.
   for (int i = 1; i <= woodCount; ++i)
-    Resources::Load<Template>(std::string(woodPathNameStart) + std::to_string(i));
+    Resources::TryLoad<Template>(std::string(woodPathNameStart) + std::to_string(i));
   for (int i = 1; i <= glassCount; ++i)
-    Resources::Load<Template>(std::string(glassPathNameStart) + std::to_string(i));
+    Resources::TryLoad<Template>(std::string(glassPathNameStart) + std::to_string(i));
 }
 
 PropBase* PropManager::CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent) {

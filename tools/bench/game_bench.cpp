@@ -59,6 +59,8 @@ GameSession::~GameSession() {
   if (!user_.empty()) std::filesystem::remove_all(user_, ignored);
 }
 
+bool GameSession::Playing() { return FlowState() == StateID::S_Gaming; }
+
 bool GameSession::StartLevel(int level, int weapon) {
   if (!RunUntil(*host_, [] { return FlowState() == StateID::S_MainScene; })) return false;
   GameDataManager& data = *GameDataManager::Instance();

@@ -18,6 +18,8 @@ class GameSession {
 
   /// Plays level `level` with weapon `weapon`; false when play has not begun within a minute.
   bool StartLevel(int level, int weapon);
+  /// Whether a level is being played.
+  static bool Playing();
   Host& GetHost() { return *host_; }
 
  private:
