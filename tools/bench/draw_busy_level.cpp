@@ -4,6 +4,9 @@
 // benchmark draws over and over.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "data/game_data_manager.h"
@@ -66,13 +69,19 @@ Moment Busiest() {
   return busiest;
 }
 
+// Arg 1 draws in a real window; played there on the real clock, the level comes to about the same frame.
 void DrawBusyLevel(benchmark::State& state) {
+  const bool window = state.range(0) == 1;
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
   static const Moment busiest = Busiest();
-  GameSession game(kWidth, kHeight);
+  GameSession game(kWidth, kHeight, !window);
   int quads = 0;
   Play(game, busiest.level, busiest.frame, true,
        [&](int, Display& display) { quads = display.LastStats().quads; });
-  if (quads == 0 || quads != busiest.quads) {
+  if (quads == 0 || (!window && quads != busiest.quads)) {
     state.SkipWithError("the busiest frame did not come again");
     return;
   }
@@ -88,11 +97,16 @@ void DrawBusyLevel(benchmark::State& state) {
 }
 
 void DrawTwoLayers(benchmark::State& state) {
+  const bool window = state.range(0) == 1;
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
   Engine engine(Engine::Options{.clock = std::make_unique<SimulatedClock>(0)});
   Resources::SetDataFolder(HOLDOUT_DATA_FOLDER);
   Resources::Install(engine);
   RegisterGraphicsComponents();
-  Display display(Display::Options{.width = kWidth, .height = kHeight, .headless = true});
+  Display display(Display::Options{.width = kWidth, .height = kHeight, .headless = !window, .vsync = false});
   Node* eye = engine.CreateNode("Camera");
   eye->SetPosition({0, 0, -10});
   eye->AddComponent<Camera>()->SetOrthographicSize(14);
@@ -116,8 +130,35 @@ void DrawTwoLayers(benchmark::State& state) {
   state.counters["quads"] = display.LastStats().quads;
 }
 
-BENCHMARK(DrawBusyLevel)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawTwoLayers)->Unit(benchmark::kMillisecond);
+// The first level in a real window, the MG42 firing into it: one iteration is one frame, paced by the
+// game at 60 a second, so a mean above 16.7 ms means frames were missed. Skipped without a display.
+void WindowFrames(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
+  GameSession game(kWidth, kHeight, false);
+  if (!game.StartLevel(1, kMg42)) {
+    state.SkipWithError("the first level did not start");
+    return;
+  }
+  Host& host = game.GetHost();
+  const Vec2 aim = Input::ScreenSize() * Vec2(0.7f, 0.45f);
+  host.GetInput().Push(InputEvent::Press(aim));
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    host.GetInput().Push(InputEvent::Move(aim));
+    host.Step();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["quads"] = host.GetDisplay().LastStats().quads;
+}
+
+BENCHMARK(DrawBusyLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawTwoLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrames)->Iterations(1200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdout::bench

@@ -33,12 +33,12 @@ bool RunUntil(Host& host, Condition condition) {
 
 }  // namespace
 
-GameSession::GameSession(int width, int height) {
+GameSession::GameSession(int width, int height, bool headless) {
   std::string pattern = (std::filesystem::temp_directory_path() / "holdout-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data())) user_ = pattern;
   // A returning player, so that the first boot does not go straight into the tutorial level.
   std::ofstream(user_ / GameDataManager::backupsPath) << R"({"NeedStartBeginnerLevel": false})";
-  host_ = std::make_unique<Host>(Host::Options{.headless = true,
+  host_ = std::make_unique<Host>(Host::Options{.headless = headless,
                                                .width = width,
                                                .height = height,
                                                .dataFolder = HOLDOUT_DATA_FOLDER,

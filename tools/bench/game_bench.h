@@ -11,7 +11,8 @@ namespace holdout::bench {
 /// through the menus into a level as the level-select screen would.
 class GameSession {
  public:
-  explicit GameSession(int width = 1280, int height = 720);
+  /// Headless on simulated time, or in a window on the real clock.
+  explicit GameSession(int width = 1280, int height = 720, bool headless = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
