@@ -150,7 +150,8 @@ void WindowFrames(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     host.GetInput().Push(InputEvent::Move(aim));
     host.Step();
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest = std::max(
+        slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["slowest_ms"] = slowest;
   state.counters["quads"] = host.GetDisplay().LastStats().quads;
