@@ -13,6 +13,7 @@
 #include "scene/node.h"
 #include "scene/random.h"
 #include "scene/schema.h"
+#include "scene/time.h"
 #include "world/enemy_attack_point.h"
 #include "world/route_point_manager.h"
 #include "zombies/enemy_controller.h"
@@ -26,6 +27,7 @@ constexpr float kKickBackwards = 0.5f;
 constexpr float kMeleeReach = 4;
 constexpr float kMeleeStrikeReach = 5;
 constexpr float kBossFarReach = 22;
+constexpr float kFarReach = 29;
 constexpr float kRagingSpeedFactor = 2.5f;
 constexpr float kFootstepShake = 1.5f;
 constexpr float kThrowSpread = 0.05f;
@@ -74,7 +76,7 @@ void ZombieAbomination::Init(const ItemData& data, const EnemyData& enemyData, b
   _bodyHitRate = _ArmHitRate = _LegHitRate = 1;
   _attRange = kMeleeReach;
   MaxAttackRange = kMeleeStrikeReach;
-  farAttackRange = DrawFarAttackRange();
+  DrawReachAndTimer();
   LinkHitColliders();
   if (!_isCarring && _controller) _controller->SetPostion(startPos->Position());
   if (MyAudioManager* audio = MyAudioManager::Instance())
@@ -82,17 +84,20 @@ void ZombieAbomination::Init(const ItemData& data, const EnemyData& enemyData, b
   const Vec3 scale = GetNode().LocalScale();
   GetNode().SetLocalScale({-startScaleX, scale.y, scale.z});
   if (animator) animator->SetFloat("kickBackwards", kKickBackwards);
-  _attackNextInvoke = AttackInterval();
-  _attackInvokeTimer = DrawAttackTimer(_attackNextInvoke);
   Turn();
   InitFSM();
   SetHPBarlayer();
 }
 
-float ZombieAbomination::DrawFarAttackRange() {
-  if (_isBoss) return kBossFarReach * GetRandom(1.0f, 1.01f);
-  if (_type == EnemyType::TITAN_ZOMBIE_LEVEL2_SP) return GetRandom(24.0f, 26.0f);
-  return 29;
+void ZombieAbomination::DrawReachAndTimer() {
+  if (_isBoss)
+    farAttackRange = kBossFarReach * GetRandom(1.0f, 1.01f);
+  else if (_type == EnemyType::TITAN_ZOMBIE_LEVEL2_SP)
+    farAttackRange = GetRandom(24.0f, 26.0f);
+  else
+    farAttackRange = kFarReach;
+  _attackNextInvoke = AttackInterval();
+  _attackInvokeTimer = DrawAttackTimer(_attackNextInvoke);
 }
 
 float ZombieAbomination::AttackInterval() const {
@@ -108,7 +113,17 @@ float ZombieAbomination::AttackInterval() const {
 
 // The frame.
 
-void ZombieAbomination::KindStep() { CheckRage(); }
+void ZombieAbomination::Step() {
+  BaseUpdate();
+  fsm.CurrentState()->DoUpdate();
+  // A speed band hastens or slows his strokes as it does his walk.
+  _attackInvokeTimer -= Time::DeltaTime() * _bandsSpeedRate;
+  if (Free()) CheckLand();
+  CheckRage();
+  if (Free()) CheckFall();
+  HitCheck();
+  if (Free()) CheckJump();
+}
 
 void ZombieAbomination::CheckRage() {
   if (_isRaging || _hp > _maxHP * (_isBoss ? kBossRageShare : kRageShare)) return;
@@ -240,6 +255,17 @@ void ZombieAbomination::DeathReaction(float& delay) {
       SetTrigger(NormalDieName);
       return;
   }
+}
+
+void ZombieAbomination::MoveFrame() {
+  Walk(_speed, true, true);
+  moveState->CheckTransition();
+  prevPoint = Position();
+}
+
+void ZombieAbomination::ReportDeath() {
+  // A boss's death is told by his kill-all, 3 s on.
+  if (!_isBoss) ZombieWalker::ReportDeath();
 }
 
 void ZombieAbomination::OnDeath() {

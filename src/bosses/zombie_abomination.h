@@ -36,18 +36,23 @@ class ZombieAbomination : public ZombieWalker {
 
  protected:
   bool Walks() const override { return true; }
-  bool ChecksLeftBehind() const override { return false; }
-  bool ChecksStuckLanding() const override { return false; }
-  void KindStep() override;
+  /// His own order: the timer after the state's step, the rage before the fall, the jump last.
+  void Step() override;
+  /// Whether he is free of any carrier, and so lands, falls and jumps by himself.
+  bool Free() const { return !_isWaittingForCar && !_isCarring; }
   RoutePointBase* FindTarget(Vec3 foot) const override;
   bool ReachTarget() override;
   void EnterAttack() override;
   void AttackFrame() override;
   void LeaveAttack() override;
   void DeathReaction(float& delay) override;
+  /// He walks first, then looks for a marker.
+  void MoveFrame() override;
+  void ReportDeath() override;
 
-  /// The reach at which he starts throwing, drawn at set-up.
-  virtual float DrawFarAttackRange();
+  /// The reach at which he starts throwing and the wait before his first stroke, drawn at set-up in
+  /// his kind's order.
+  virtual void DrawReachAndTimer();
   /// The interval between two strokes by kind, before the rage.
   virtual float AttackInterval() const;
   /// The bool of the stroke he makes now.

@@ -81,7 +81,12 @@ float ZombieAbominationNazi::AttackInterval() const {
   return rule ? rule->interval : kPlainInterval;
 }
 
-float ZombieAbominationNazi::DrawFarAttackRange() { return kFarReach * GetRandom(1.0f, 1.01f); }
+void ZombieAbominationNazi::DrawReachAndTimer() {
+  // His first wait is drawn before his reach.
+  _attackNextInvoke = AttackInterval();
+  _attackInvokeTimer = DrawAttackTimer(_attackNextInvoke);
+  farAttackRange = kFarReach * GetRandom(1.0f, 1.01f);
+}
 
 void ZombieAbominationNazi::Init(const ItemData& data, const EnemyData& enemyData, bool needMoveNow,
                                  int typeSet, int baseOrderCount) {
@@ -118,11 +123,20 @@ void ZombieAbominationNazi::ResumeGait() {
 
 // Leaving.
 
-void ZombieAbominationNazi::KindStep() {
+void ZombieAbominationNazi::Step() {
   // A dead titan stays dead where he fell.
-  if (_isDeath) return;
-  CheckLimit();
-  CheckStepOne();
+  if (!_isDeath) {
+    CheckLimit();
+    CheckStepOne();
+  }
+  BaseUpdate();
+  fsm.CurrentState()->DoUpdate();
+  if (Free()) {
+    CheckLand();
+    CheckJump();
+    CheckFall();
+  }
+  HitCheck();
 }
 
 void ZombieAbominationNazi::CheckLimit() {
@@ -204,7 +218,12 @@ void ZombieAbominationNazi::EnterAttack() {
 }
 
 void ZombieAbominationNazi::AttackFrame() {
-  if (needBack || _attackInvokeTimer > 0 || isAttacking) return;
+  // The stroke timer runs only while he stands at his marker.
+  if (_attackInvokeTimer > 0) {
+    _attackInvokeTimer -= Time::DeltaTime();
+    return;
+  }
+  if (needBack || isAttacking) return;
   isAttacking = true;
   ++normalAttackcCounter;
   ChooseStroke();

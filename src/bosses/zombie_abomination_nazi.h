@@ -51,13 +51,16 @@ class ZombieAbominationNazi final : public ZombieAbomination {
   bool isAttacking = false;
 
  protected:
-  void KindStep() override;
+  /// His own order: the leaving checks first; his stand alone counts the stroke timer.
+  void Step() override;
   RoutePointBase* FindTarget(Vec3) const override { return nullptr; }
   void ResumeGait() override;
   void EnterAttack() override;
   void AttackFrame() override;
   void LeaveAttack() override;
-  float DrawFarAttackRange() override;
+  void DrawReachAndTimer() override;
+  /// Every death is told by his kill-all.
+  void ReportDeath() override {}
   float AttackInterval() const override;
 
  private:

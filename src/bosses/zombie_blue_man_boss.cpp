@@ -7,6 +7,7 @@
 #include "enemies/enemy_manager.h"
 #include "framework/audio_name.h"
 #include "framework/ghost_sprite.h"
+#include "framework/my_audio_manager.h"
 #include "framework/qeth_debug.h"
 #include "physics/collider.h"
 #include "scene/node.h"
@@ -15,6 +16,7 @@
 #include "world/enemy_attack_point.h"
 #include "world/route_point_base.h"
 #include "world/route_point_manager.h"
+#include "zombies/enemy_controller.h"
 #include "zombies/ragdoll.h"
 
 namespace holdout {
@@ -77,11 +79,23 @@ void ZombieBlueManBoss::Init(const ItemData& data, const EnemyData& enemyData, b
   LinkHitColliders();
   _attackNextInvoke = SecondLevel() ? kStageIntervalSecondLevel : kStageInterval;
   _attackInvokeTimer = DrawAttackTimer(_attackNextInvoke);
-  PlaceAndFace(!_isMan);
+  if (!_isCarring && _controller) _controller->SetPostion(startPos->Position());
+  PlaySpawnVoice();
+  const Vec3 scale = GetNode().LocalScale();
+  GetNode().SetLocalScale({-startScaleX, scale.y, scale.z});
   if (animator) animator->SetFloat(KickBackwardsName, kKickBackwards);
   Turn();
   InitFSM();
   SetHPBarlayer();
+}
+
+void ZombieBlueManBoss::PlaySpawnVoice() {
+  // Unlike the other kinds' his voice is one of his recorded draws, so a replay draws the same after it.
+  const std::string voice =
+      _isMan ? AudioName::GetAudioByIndex(AudioName::ZombiesSpawn, GetRandom(0.0f, 1.0f) > 0.5f ? 2 : 4)
+             : AudioName::GetAudioByIndex(AudioName::ZombieWomanSpawn, -1);
+  if (MyAudioManager* audio = MyAudioManager::Instance())
+    audio->Play(voice, startPos->Position(), false, false);
 }
 
 void ZombieBlueManBoss::Update() {
@@ -240,7 +254,11 @@ void ZombieBlueManBoss::ProductDerivatives(DerivativesType type) {
   if (!registry) return;
   const Vec3 at = Position();
   const auto spawn = [&](EnemyType kind, Vec3 where) {
-    if (EnemyBase* child = registry->ProductEnemy(kind, where)) Derivatives.emplace_back(child);
+    EnemyBase* child = registry->ProductEnemy(kind, where);
+    if (!child) return;
+    // What he calls up is his, not the level's: its deaths stay out of the level's count.
+    child->IsDe = true;
+    Derivatives.emplace_back(child);
   };
   if (type == DerivativesType::Normal) {
     for (Vec3 offset : kPair) {

@@ -60,6 +60,7 @@ class ZombieBlueManBoss final : public ZombieRunner {
 
  private:
   bool SecondLevel() const;
+  void PlaySpawnVoice();
   void Blink();
   void ChangeStage();
 };

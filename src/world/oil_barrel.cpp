@@ -95,6 +95,8 @@ void OilBarrel::Update() {
 }
 
 void OilBarrel::Active() {
+  // A charge or a replay can set off a barrel that has gone up already: it counts and blasts once.
+  if (hasActive) return;
   if (GameUIManager* hud = GameUIManager::Instance()) hud->TapPropCountAdd();
   Explode(kPlacedShake, true);
 }
@@ -138,6 +140,8 @@ void ParachuteOilbarrel::Update() {
   TapCheck();
 }
 
-void ParachuteOilbarrel::Active() { Explode(kParachuteShake, false); }
+void ParachuteOilbarrel::Active() {
+  if (!hasActive) Explode(kParachuteShake, false);
+}
 
 }  // namespace holdout

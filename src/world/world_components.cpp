@@ -23,7 +23,6 @@
 #include "world/single_direct_route_manager.h"
 #include "world/soldier_survivor.h"
 #include "world/spwan_point.h"
-#include "world/survivor_base.h"
 #include "world/survivor_car.h"
 #include "world/survivor_hit_listener.h"
 #include "world/survivor_mananger.h"
@@ -91,8 +90,6 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Tombstone>("Tombstone");
   ComponentTypes::Register<ParachuteLandMine>("ParachuteLandMine");
 
-  // The bare survivor stands in a template until a survivor kind of its own takes its place.
-  ComponentTypes::Register<SurvivorBase>("SurvivorBase");
   ComponentTypes::Register<SurvivorMananger>("SurvivorMananger");
   ComponentTypes::Register<SurvivorHitListener>("SurvivorHitListener");
   ComponentTypes::Register<SurvivorPointer>("SurvivorPointer");

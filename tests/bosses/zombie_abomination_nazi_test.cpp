@@ -45,6 +45,7 @@ TEST_F(MissileTitanGame, TheFirstStepFiresThenWalksOffAtHalfHealthAndEndsTheLeve
   ZombieAbominationNazi* titan = Plant(EnemyType::NAZI_TITAN_ZOMBIE_STEP1);
   ASSERT_NE(titan, nullptr);
   EXPECT_NEAR(titan->Position().x, 13, 1.5f) << "he stands at his special marker";
+  EXPECT_GT(titan->_attackInvokeTimer, 0) << "his stroke timer waited while he walked";
   ASSERT_TRUE(run_->RunUntil([&] { return MissilesInFlight() > 0; }, 400));
   const float full = Gunner()._hp;
   EXPECT_TRUE(run_->RunUntil([&] { return Gunner()._hp < full; }, 600)) << "a missile lands";

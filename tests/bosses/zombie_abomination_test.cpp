@@ -40,7 +40,8 @@ class TitanGame : public support::BossLevel {
 
 // Calm, the boss titan waits out the banner, stops some 22 units off and throws rocks that hurt the
 // gunner; raging below a quarter of his health he walks 2.5 times as fast, strikes every second and
-// slams the marker in front of the gunner; his death kills the rest and wins the level, counted once.
+// slams the marker in front of the gunner; his death kills the rest and, told 3 s later, wins the
+// level, counted once.
 TEST_F(TitanGame, ThrowsFromAfarRagesToSlamAndHisDeathWinsTheLevel) {
   ZombieAbomination* titan = Open(EnemyType::TITAN_BOSS_ZOMBIE);
   ASSERT_NE(titan, nullptr);
@@ -67,20 +68,33 @@ TEST_F(TitanGame, ThrowsFromAfarRagesToSlamAndHisDeathWinsTheLevel) {
 
   const int before = Enemies().TotalDeathEnemyCount;
   titan->GetHit(EnemyPart::HEAD, 100000, titan->Position(), {1, 0, 0}, 1, DamageType::buttle);
+  run_->Frames(60);
+  EXPECT_EQ(Enemies().TotalDeathEnemyCount, before) << "a boss's death is told by his kill-all, 3 s on";
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
   run_->Frames(240);
   EXPECT_EQ(Enemies().TotalDeathEnemyCount, before + 1);
 }
 
-// A titan who is no boss acts at once, banner or not, and throws from farther off.
-TEST_F(TitanGame, ATitanWhoIsNoBossNeedsNoBannerAndThrowsFromFarther) {
-  ZombieAbomination* titan = Open(EnemyType::TITAN_ZOMBIE);
-  ASSERT_NE(titan, nullptr);
-  EXPECT_TRUE(titan->readyToWork);
-  EXPECT_EQ(titan->farAttackRange, 29);
-  ASSERT_TRUE(run_->RunUntil([&] { return titan->InState(StateID::Z_Attack); }, 2400));
-  EXPECT_NEAR(DistanceToStrike(*titan), 29, 0.5f);
+// The titans who are no boss, the raging ones among them, act at once, banner or not, throw from
+// farther off, and strike at their kind's interval.
+TEST_F(TitanGame, TitansWhoAreNoBossNeedNoBannerAndThrowFromFarther) {
+  struct Kind {
+    EnemyType type;
+    float interval;
+  };
+  for (const Kind kind : {Kind{EnemyType::TITAN_ZOMBIE, 2.5f}, Kind{EnemyType::RAGING_TITAN_ZOMBIE, 2.5f},
+                          Kind{EnemyType::RAGING_TITAN_ZOMBIE_LEVEL2, 1.25f}}) {
+    SCOPED_TRACE(static_cast<int>(kind.type));
+    ZombieAbomination* titan = Open(kind.type);
+    ASSERT_NE(titan, nullptr);
+    EXPECT_TRUE(titan->readyToWork);
+    EXPECT_EQ(titan->farAttackRange, 29);
+    EXPECT_FLOAT_EQ(titan->_attackNextInvoke, kind.interval);
+    ASSERT_TRUE(run_->RunUntil([&] { return titan->InState(StateID::Z_Attack); }, 2400));
+    EXPECT_NEAR(DistanceToStrike(*titan), 29, 0.5f);
+    run_.reset();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "bosses/boss_level.h"
 #include "bosses/zombie_blue_man_boss.h"
+#include "flow/hud/game_ui_manager.h"
 #include "scene/node.h"
 
 namespace holdout {
@@ -43,7 +44,8 @@ class BlueBossGame : public support::BossLevel {
 
 // He waits out the banner unhurt, blinks 2 units at a time, walks on when pushed back on his way,
 // turns at his signed marker, opens with three blinks that leave six blue men in pairs, later calls up
-// a bomber while his men hurt the gunner, and his death kills them all and wins the level.
+// a bomber while his men hurt the gunner, and his death kills them all and wins the level, which
+// counts him alone.
 TEST_F(BlueBossGame, BlinksInFightsAmongHisMarkersAndHisDeathWinsTheLevel) {
   Open("4", kBossWave, 1);
   boss = First<ZombieBlueManBoss>();
@@ -84,6 +86,7 @@ TEST_F(BlueBossGame, BlinksInFightsAmongHisMarkersAndHisDeathWinsTheLevel) {
   Hit(100000, DamageType::buttle);
   ASSERT_TRUE(run_->RunUntil([&] { return Enemies().EnemyCount() == 0; }, 600)) << "his death kills them all";
   const int deaths = Enemies().TotalDeathEnemyCount;
+  EXPECT_EQ(deaths, 1) << "his blue men are his, not the level's: the count is the level's total";
   ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 600));
   EXPECT_TRUE(GameManager::GetInstance()->isWin);
   run_->Frames(240);
@@ -107,6 +110,21 @@ TEST_F(BlueBossGame, ABlinkStageEndsWithOneMarkerOrNone) {
     ASSERT_TRUE(Fight([&] { return CountOf(EnemyType::BLUEMAN_NORMAL) >= before + 6; }, 400));
     EXPECT_NEAR(boss->Position().x, expected.x, 1e-4f);
   }
+}
+
+// The later levels' blue boss is ready at once, without the warning, so he never announces himself;
+// his stages come quicker, and he calls up the later levels' blue men and bomber.
+TEST_F(BlueBossGame, TheLaterBlueBossStartsAtOnceAndCallsUpTheLaterBlueMen) {
+  Open("4", "Waves { needWait: true Items { type: 86 routeIndex: 1 timeToNext: 1 } }", 1);
+  boss = First<ZombieBlueManBoss>();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(boss->readyToWork);
+  EXPECT_TRUE(GameUIManager::Instance()->BossWarningCheck()) << "no banner";
+  EXPECT_FLOAT_EQ(boss->_attackNextInvoke, 1.5f);
+  ASSERT_TRUE(Fight([&] { return CountOf(EnemyType::BLUEMAN_NORMAL_LEVEL2) >= 6; }, 1800));
+  EXPECT_EQ(CountOf(EnemyType::BLUEMAN_NORMAL), 0);
+  ASSERT_TRUE(Fight([&] { return CountOf(EnemyType::BLUEMAN_BOOMER_LEVEL2) >= 1; }, 2400));
+  EXPECT_EQ(CountOf(EnemyType::BLUEMAN_BOOMER), 0);
 }
 
 }  // namespace

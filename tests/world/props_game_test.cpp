@@ -14,6 +14,7 @@
 #include "data/replay_manager.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_manager.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/tools.h"
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
@@ -146,10 +147,13 @@ TEST_F(PropsGameTest, FourShotsBlowTheBarrelAndItReportsOnce) {
   EXPECT_EQ(Activations(barrel_->ID()), 1);
   EXPECT_EQ(PropManager::GetInstance()->FindPropByID(barrel_->ID()), nullptr);
 
+  const int counted = GameUIManager::Instance()->tapPropCount;
   for (int shot = 0; shot < 6; ++shot) barrel_->GetHit(0, DamageType::buttle);
   barrel_->GetHit(0, DamageType::boom);
+  barrel_->Active();  // as a charge laid against it would
   run_.Frames(30);
   EXPECT_EQ(Activations(barrel_->ID()), 1);
+  EXPECT_EQ(GameUIManager::Instance()->tapPropCount, counted) << "nor is it counted again";
 }
 
 // A neighbour's blast takes one point from a barrel in range, which then goes up after three shots.

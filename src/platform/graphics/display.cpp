@@ -256,6 +256,47 @@ struct Display::Impl {
     return copy;
   }
 
+  // The software rasteriser works in fixed point and overflows on triangles much over 2,000 pixels
+  // across: it then reads texels far outside the image, which garbles the picture or crashes. So a large
+  // quad goes down as a grid of tiles, bilinear in position, texture coordinate and colour (exact for
+  // the parallelograms every sprite makes), and tiles outside the clip are left out.
+  void AddTiles(const DrawList::Item& item, const std::array<SDL_FPoint, 4>& p, const SDL_Rect& clip) {
+    constexpr float kTile = 1024;
+    const auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const int columns =
+        std::max(1, static_cast<int>(std::ceil(std::max(length(p[0], p[1]), length(p[3], p[2])) / kTile)));
+    const int rows =
+        std::max(1, static_cast<int>(std::ceil(std::max(length(p[0], p[3]), length(p[1], p[2])) / kTile)));
+    const auto& c = item.corners;
+    const auto at = [&](float u, float v) {
+      const auto mix = [u, v](auto a, auto b, auto d, auto e) {
+        return a * ((1 - u) * (1 - v)) + b * (u * (1 - v)) + d * (u * v) + e * ((1 - u) * v);
+      };
+      const Vec2 position =
+          mix(Vec2(p[0].x, p[0].y), Vec2(p[1].x, p[1].y), Vec2(p[2].x, p[2].y), Vec2(p[3].x, p[3].y));
+      const Vec2 uv = mix(c[0].uv, c[1].uv, c[2].uv, c[3].uv);
+      const auto rgba = [&](int i) { return Vec4(c[i].color.r, c[i].color.g, c[i].color.b, c[i].color.a); };
+      const Vec4 color = mix(rgba(0), rgba(1), rgba(2), rgba(3));
+      return SDL_Vertex{
+          {position.x, position.y}, ToBytes({color.r, color.g, color.b, color.a}), {uv.x, uv.y}};
+    };
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        const float u0 = static_cast<float>(column) / columns, u1 = static_cast<float>(column + 1) / columns;
+        const float v0 = static_cast<float>(row) / rows, v1 = static_cast<float>(row + 1) / rows;
+        const std::array<SDL_Vertex, 4> tile{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+        float left = tile[0].position.x, right = left, top = tile[0].position.y, bottom = top;
+        for (const SDL_Vertex& corner : tile) {
+          left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+          top = std::min(top, corner.position.y), bottom = std::max(bottom, corner.position.y);
+        }
+        if (right < clip.x || left > clip.x + clip.w || bottom < clip.y || top > clip.y + clip.h) continue;
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), tile.begin(), tile.end());
+        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+      }
+  }
+
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   void Flush(DrawList& list, const Rect& area) {
     list.Sort();
@@ -291,11 +332,7 @@ struct Display::Impl {
         Submit(batchTexture, batchClip);
       batchTexture = texture;
       batchClip = deviceClip;
-      const int first = static_cast<int>(vertices.size());
-      for (size_t i = 0; i < 4; ++i)
-        vertices.push_back(
-            {points[i], ToBytes(item.corners[i].color), {item.corners[i].uv.x, item.corners[i].uv.y}});
-      for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+      AddTiles(item, points, deviceClip);
     }
     Submit(batchTexture, batchClip);
     list.Clear();
