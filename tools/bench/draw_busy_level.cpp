@@ -91,7 +91,7 @@ void DrawBusyLevel(benchmark::State& state) {
     display.Draw();
   }
   state.counters["level"] = busiest.level;
-  state.counters["second"] = busiest.frame / Host::kFrameRate;
+  state.counters["second"] = static_cast<double>(busiest.frame) / Host::kFrameRate;
   state.counters["quads"] = quads;
   state.counters["batches"] = display.LastStats().batches;
 }

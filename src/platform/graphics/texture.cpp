@@ -101,15 +101,15 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::v
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   for (int row = 0; row < height; ++row)
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch, rgba.data() + row * width * 4,
-                static_cast<size_t>(width) * 4);
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
+                rgba.data() + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4);
   return std::make_shared<Texture>(surface, std::move(name));
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
   // Not a single pixel: the software renderer cannot stretch one with filtering.
   static const std::shared_ptr<Texture> white =
-      FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255), "white");
+      FromPixels(4, 4, std::vector<uint8_t>(size_t{4} * 4 * 4, 255), "white");
   return white;
 }
 

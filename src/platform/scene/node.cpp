@@ -45,7 +45,7 @@ void Node::SetLayer(int layer) {
 
 std::string Node::Path() const {
   std::string path = name_;
-  for (const Node* node = parent_; node; node = node->parent_) path = node->name_ + "/" + path;
+  for (const Node* node = parent_; node; node = node->parent_) path.insert(0, node->name_ + '/');
   return path;
 }
 
