@@ -73,6 +73,10 @@ void PropManager::Awake() {
     Resources::TryLoad<Template>(std::string(woodPathNameStart) + std::to_string(i));
   for (int i = 1; i <= glassCount; ++i)
     Resources::TryLoad<Template>(std::string(glassPathNameStart) + std::to_string(i));
+  // So are the carriers that enemies make for themselves when their start marker asks for one.
+  if (GameResourcesManager* resources = GameResourcesManager::Instance())
+    for (const PropType carrier : {PropType::Parachute, PropType::Tombstone})
+      resources->GetPropPrefab(static_cast<int>(carrier));
 }
 
 PropBase* PropManager::CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent) {
