@@ -21,11 +21,7 @@ class ThrowenArmClub final : public ThrowenObj {
 
  protected:
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  void Touch(Collider& other);
+  void Touch(Collider& other) override;
 };
 
 }  // namespace holdout

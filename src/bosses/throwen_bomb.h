@@ -17,11 +17,9 @@ class ThrowenBomb final : public ThrowenObj {
 
  protected:
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
+  void Touch(Collider& other) override;
 
  private:
-  void Touch(Collider& other);
   /// The blast on the ground or on a survivor.
   void Explode();
 };

@@ -20,11 +20,7 @@ class ThrowenStone final : public ThrowenObj {
  protected:
   void Start() override;
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  void Touch(Collider& other);
+  void Touch(Collider& other) override;
 };
 
 }  // namespace holdout

@@ -67,9 +67,9 @@ class CarProp final : public PropBase {
   /// The body clip's events: parts are torn loose by how far the clip moved them in between.
   void DecouplePrimary();
   void DecouplePrimaryEnd();
-  void DecoupleGlass(CarPart& glass, Vec3 power);
-  void DecoupleHeadlight(CarPart& headlight, Vec3 power);
-  void CreateFragment(Node& tr, Vec3 power, int count, float r);
+  void DecoupleGlass(CarPart& glass, const Vec3& power);
+  void DecoupleHeadlight(CarPart& headlight, const Vec3& power);
+  void CreateFragment(Node& tr, const Vec3& power, int count, float r);
 
   Ref<Node> Fire;
   Ref<Node> Explore;
