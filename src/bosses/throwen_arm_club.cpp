@@ -32,7 +32,7 @@ void ThrowenArmClub::Describe(Schema<ThrowenArmClub>& schema) {
   schema.Field("ForcePoint", &ThrowenArmClub::ForcePoint);
 }
 
-void ThrowenArmClub::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenArmClub::Init(const Vec3& start, const Vec3& end, float hurt) {
   _type = ThrowenObjType::ArmClub;
   speed = kBaseSpeed * Random::Range(0.8f, 0.9f);
   ThrowenObj::Init(start, end, hurt);

@@ -26,7 +26,7 @@ constexpr float kGroundProbe = 1;
 
 void ThrowenBomb::Describe(Schema<ThrowenBomb>& schema) { schema.Inherit<ThrowenObj>(); }
 
-void ThrowenBomb::Init(Vec3, Vec3, float hurt) {
+void ThrowenBomb::Init(const Vec3&, const Vec3&, float hurt) {
   // It falls by its body's weight from where it was let go: it keeps no points.
   damage = hurt;
   _type = ThrowenObjType::Bomb;

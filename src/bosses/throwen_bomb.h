@@ -10,7 +10,7 @@ class ThrowenBomb final : public ThrowenObj {
  public:
   static void Describe(Schema<ThrowenBomb>& schema);
 
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The burst when shot down or replayed.
   void Active() override;

@@ -65,7 +65,7 @@ void ThrowenMissile::InitMissile(const Vec3& start, const Vec3& end, float hurt,
   Init(start, end, hurt);
 }
 
-void ThrowenMissile::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenMissile::Init(const Vec3& start, const Vec3& end, float hurt) {
   startPoint = start;
   endPoint = end;
   _type = ThrowenObjType::Missile;

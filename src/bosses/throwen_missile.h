@@ -17,7 +17,7 @@ class ThrowenMissile final : public ThrowenObj {
   /// What throwers call: the flight and the missile's number in its salvo, then the set-up.
   void InitMissile(const Vec3& startPoint, const Vec3& endPoint, float damage, ThrowenMissileType missileType,
                    int missileIndex);
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The shot burst, also what a replay's end record runs.
   void Active() override;

@@ -77,7 +77,7 @@ std::vector<Vec3> SampleCurve(const Vec3& from, const Vec3& over, const Vec3& to
 
 void ThrowenObj::Describe(Schema<ThrowenObj>& schema) { schema.Field("SmoothPar", &ThrowenObj::SmoothPar); }
 
-void ThrowenObj::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenObj::Init(const Vec3& start, const Vec3& end, float hurt) {
   startPoint = start;
   endPoint = end;
   damage = hurt;

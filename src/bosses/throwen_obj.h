@@ -22,7 +22,7 @@ class ThrowenObj : public Component {
  public:
   static void Describe(Schema<ThrowenObj>& schema);
 
-  virtual void Init(Vec3 startPoint, Vec3 endPoint, float damage);
+  virtual void Init(const Vec3& startPoint, const Vec3& endPoint, float damage);
   /// The burst when shot down or replayed; the base has none.
   virtual void Active() {}
   virtual void GetHit(float) {}

@@ -26,7 +26,7 @@ constexpr float kRubbleSeconds = 5;
 
 void ThrowenStone::Describe(Schema<ThrowenStone>& schema) { schema.Inherit<ThrowenObj>(); }
 
-void ThrowenStone::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenStone::Init(const Vec3& start, const Vec3& end, float hurt) {
   ThrowenObj::Init(start, end, hurt);
   _type = ThrowenObjType::Stone;
   if (ThrowenObjManager* registry = ThrowenObjManager::Instance()) registry->Add(this);

@@ -57,7 +57,7 @@ void CarPart::Init(CarProp* carOwner, CarPartType partType) {
   srenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>());
 }
 
-void CarPart::GetHit(Vec3, Vec3 direction, float power) {
+void CarPart::GetHit(const Vec3&, const Vec3& direction, float power) {
   CarProp* car = owner.Get();
   if (!car) return;
   if (type == CarPartType::CARSELF) return car->GetHit(0, DamageType::buttle);
@@ -228,7 +228,7 @@ void GlassFragment::Describe(Schema<GlassFragment>& schema) {
 
 void GlassFragment::Start() { srenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>()); }
 
-void GlassFragment::GetHit(Vec3, Vec3, float Addpower) {
+void GlassFragment::GetHit(const Vec3&, const Vec3&, float Addpower) {
   if (SpriteRenderer* sprite = srenderer.Get()) sprite->SetEnabled(false);
   Node* shards = fragments.Get();
   if (shards) shards->SetActive(true);

@@ -22,7 +22,7 @@ class Schema;
 class DestroableBase : public Component {
  public:
   static void Describe(Schema<DestroableBase>&) {}
-  virtual void GetHit(Vec3 /*shootPoint*/, Vec3 /*direction*/, float /*power*/) {}
+  virtual void GetHit(const Vec3& /*shootPoint*/, const Vec3& /*direction*/, float /*power*/) {}
 
   bool _hasActive = false;
 };
@@ -44,7 +44,7 @@ class CarPart final : public DestroableBase {
   static void Describe(Schema<CarPart>&) {}
 
   void Init(CarProp* owner, CarPartType type);
-  void GetHit(Vec3 shootPoint, Vec3 direction, float power) override;
+  void GetHit(const Vec3& shootPoint, const Vec3& direction, float power) override;
   void DestroySelf();
 
  private:
@@ -112,7 +112,7 @@ class CarListener final : public AnimatorListener<CarProp> {
 class GlassFragment final : public DestroableBase {
  public:
   static void Describe(Schema<GlassFragment>& schema);
-  void GetHit(Vec3 shootPoint, Vec3 direction, float Addpower) override;
+  void GetHit(const Vec3& shootPoint, const Vec3& direction, float Addpower) override;
 
   Ref<Node> fragments;
 
