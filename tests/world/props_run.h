@@ -26,7 +26,7 @@
 namespace holdout::test {
 
 inline std::filesystem::path FreshPropsFolder() {
-  const std::filesystem::path folder = support::TestFolder(
+  std::filesystem::path folder = support::TestFolder(
       std::string("props_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -65,7 +65,7 @@ class PropsGameTest : public ::testing::Test {
     OilBarrel* barrel = run_.GetEngine().FindComponent<OilBarrel>();
     return props && barrel && props->FindPropByID(barrel->ID()) == barrel ? barrel : nullptr;
   }
-  std::vector<EnemyBase*> EnemiesNear(Vec3 at, float range) {
+  std::vector<EnemyBase*> EnemiesNear(const Vec3& at, float range) {
     EnemyManager* enemies = EnemyManager::GetInstance();
     return enemies ? enemies->FindEnemys(at, range) : std::vector<EnemyBase*>{};
   }
@@ -87,8 +87,8 @@ class PropsGameTest : public ::testing::Test {
     wall->SetPosition({-3.2f, -6.3f, 0});
     return wall->GetComponentInChildren<SimpleObs>();
   }
-  Vec2 ScreenPoint(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
-  void Tap(Vec3 world) {
+  Vec2 ScreenPoint(const Vec3& world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
+  void Tap(const Vec3& world) {
     run_.GetInput().Push(InputEvent::Press(ScreenPoint(world)));
     run_.Frames(2);
     run_.GetInput().Push(InputEvent::Release(ScreenPoint(world)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ranges>
 #include <string>
 
 #include "flow/hud/game_scene_ui_view.h"
@@ -30,8 +31,8 @@ class HudRun : public support::MenuRun {
 
   /// The outcome in the last level report sent to the host; 0 when none was sent.
   int LastLevelState() const {
-    for (auto sent = Sent().rbegin(); sent != Sent().rend(); ++sent) {
-      const nlohmann::json record = nlohmann::json::parse(*sent, nullptr, false);
+    for (const auto& sent : std::ranges::reverse_view(Sent())) {
+      const nlohmann::json record = nlohmann::json::parse(sent, nullptr, false);
       if (record.is_object() && record.value("className", "") == "VeyRecordLevelInfo")
         return record.value("levelState", 0);
     }
