@@ -38,6 +38,9 @@ class ZombieWalker : public AnimatorEnemy {
   void DieEnd() override;
 
   void RemovePart(RemovableBodyPart part, Vec2 pos, float power);
+  /// Whether the walker is well inside what the camera shows (always, without a camera). A walker
+  /// that stands or shoots from out of sight could never be shot back, and its level never won.
+  bool InView() const;
 
   Ref<Node> Ragdoll;
   std::string DieKickBackName = "dieKickback";
@@ -55,14 +58,17 @@ class ZombieWalker : public AnimatorEnemy {
   void InitFSM();
   void Step() override;
 
-  /// Whether the walker walks now: the route-bound kinds wait until they are shot.
-  virtual bool Walks() const { return needMove; }
+  /// Whether the walker walks now: the kinds that stand wait until they are shot, but only once
+  /// they are in view.
+  virtual bool Walks() const { return needMove || !InView(); }
   virtual bool ChecksLeftBehind() const { return true; }
   virtual bool ChecksStuckLanding() const { return true; }
   /// The kind's own part of the frame, after the landing.
   virtual void KindStep() {}
   /// The marker the walker would strike from its feet.
   virtual RoutePointBase* FindTarget(Vec3 foot) const;
+  /// A marker in reach that the walker passes instead of striking: none, by default.
+  virtual bool PassOver(EnemyAttackPoint& /*marker*/) { return false; }
   /// A marker in reach: the strike, by default. True when the state changed.
   virtual bool ReachTarget();
   /// Gait on: running, and walking unless raging.
@@ -77,14 +83,23 @@ class ZombieWalker : public AnimatorEnemy {
   virtual void EnterMove() {}
   /// A frame of the move state: the target check, then the walk.
   virtual void MoveFrame();
+  /// The animator speed the facing step sets while walking.
+  virtual float WalkAnimatorSpeed() const { return _animatorSpeed * RateNow(); }
+  /// How loud a jump or a fall sounds.
+  virtual float JumpVolume() const { return 0.3f; }
 
   /// Two distinct limbs torn off by a blast, by the kind's order of the four draws.
   void RemoveAll(Vec2 pos, float power, const RemovableBodyPart (&byDraw)[4]);
 
   /// Off the ground: the flag, the clip and, for a jump, its sound.
   void TakeOff(bool withSound);
-  /// A frame's walk at `speed`; a wall ahead makes the walker jump, or stops it when `jumpWalls` is off.
-  void Walk(float speed, bool jumpWalls, bool face);
+  /// What a wall ahead does to a walk.
+  enum class Wall { Jump, Stop, Ignore };
+  /// A frame's walk at `speed`. `Wall::Ignore` is the bare step: no carrier, air, wall or slope
+  /// condition holds it back.
+  void Walk(float speed, Wall wall, bool face);
+  /// A frame's displacement at `speed`: along the slope on a steep one, else straight ahead.
+  Vec2 Displacement(float speed) const;
   /// The ragdoll's component, when the walker has one.
   holdout::Ragdoll* Loose() const;
   /// The body let go, and the ragdoll shown once.
