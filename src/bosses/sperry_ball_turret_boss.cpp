@@ -243,7 +243,7 @@ void SperryBallTurretBoss::PlayMoveSound() {
 
 void SperryBallTurretBoss::DecouplePrimaryEnd() { BreakApart(); }
 
-void SperryBallTurretBoss::PlayAt(std::string_view name, Vec3 at, float volume, float pitch) {
+void SperryBallTurretBoss::PlayAt(std::string_view name, const Vec3& at, float volume, float pitch) {
   if (MyAudioManager* audio = MyAudioManager::Instance())
     audio->Play(std::string(name), at, volume, pitch, false, false);
 }

@@ -133,7 +133,7 @@ class SperryBallTurretBoss final : public EnemyBase {
   void SheildUpdate();
   /// The smokes, and each piece flung off the wreck.
   void BreakApart();
-  void PlayAt(std::string_view name, Vec3 at, float volume = 1, float pitch = 1);
+  void PlayAt(std::string_view name, const Vec3& at, float volume = 1, float pitch = 1);
   Node* AnimatorNode() const;
 
   float removalDelay_ = 0;

@@ -8,7 +8,6 @@
 #include "framework/particles_manager.h"
 #include "framework/physics_layers.h"
 #include "physics/collider.h"
-#include "physics/contact.h"
 #include "physics/rigidbody.h"
 #include "scene/engine.h"
 #include "scene/node.h"
@@ -33,7 +32,7 @@ void ThrowenArmClub::Describe(Schema<ThrowenArmClub>& schema) {
   schema.Field("ForcePoint", &ThrowenArmClub::ForcePoint);
 }
 
-void ThrowenArmClub::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenArmClub::Init(const Vec3& start, const Vec3& end, float hurt) {
   _type = ThrowenObjType::ArmClub;
   speed = kBaseSpeed * Random::Range(0.8f, 0.9f);
   ThrowenObj::Init(start, end, hurt);
@@ -43,21 +42,16 @@ void ThrowenArmClub::Init(Vec3 start, Vec3 end, float hurt) {
 }
 
 void ThrowenArmClub::Update() {
-  if (ended_ || Paused()) return;
-  Spin(kSpinPerFrame);
+  if (ended_ || ThrowsPaused()) return;
+  Spin(GetNode(), kSpinPerFrame);
   GetNode().SetPosition(GetNode().Position() + targetDirct * Time::DeltaTime() * speed);
 }
-
-void ThrowenArmClub::OnContactEnter(const Contact& contact) {
-  if (contact.otherCollider) Touch(*contact.otherCollider);
-}
-
-void ThrowenArmClub::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenArmClub::Touch(Collider& other) {
   if (ended_) return;
   const int layer = other.GetNode().Layer();
-  if (layer == PhysicsLayers::Ground || (layer == PhysicsLayers::SurvivorHit && HurtSurvivor(other, true)))
+  if (layer == PhysicsLayers::Ground ||
+      (layer == PhysicsLayers::SurvivorHit && HurtSurvivor(other, damage, true)))
     ClubActive();
 }
 

@@ -10,7 +10,7 @@ class ThrowenArmClub final : public ThrowenObj {
  public:
   static void Describe(Schema<ThrowenArmClub>& schema);
 
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The club's own burst, apart from the virtual one, so that a replay's end record does not break it.
   void ClubActive();
@@ -21,11 +21,7 @@ class ThrowenArmClub final : public ThrowenObj {
 
  protected:
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  void Touch(Collider& other);
+  void Touch(Collider& other) override;
 };
 
 }  // namespace holdout

@@ -7,7 +7,6 @@
 #include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "physics/collider.h"
-#include "physics/contact.h"
 #include "physics/physics.h"
 #include "scene/engine.h"
 #include "scene/node.h"
@@ -27,7 +26,7 @@ constexpr float kGroundProbe = 1;
 
 void ThrowenBomb::Describe(Schema<ThrowenBomb>& schema) { schema.Inherit<ThrowenObj>(); }
 
-void ThrowenBomb::Init(Vec3, Vec3, float hurt) {
+void ThrowenBomb::Init(const Vec3&, const Vec3&, float hurt) {
   // It falls by its body's weight from where it was let go: it keeps no points.
   damage = hurt;
   _type = ThrowenObjType::Bomb;
@@ -36,19 +35,14 @@ void ThrowenBomb::Init(Vec3, Vec3, float hurt) {
 }
 
 void ThrowenBomb::Update() {
-  if (ended_ || Paused()) return;
+  if (ended_ || ThrowsPaused()) return;
   const Vec3 at = GetNode().Position();
   if (Physics::Raycast({at.x, at.y}, {0, -1}, kGroundProbe, PhysicsLayers::kGroundMask, false)) Explode();
 }
 
-void ThrowenBomb::OnContactEnter(const Contact& contact) {
-  if (contact.otherCollider) Touch(*contact.otherCollider);
-}
-
-void ThrowenBomb::OnTriggerEnter(Collider& other) { Touch(other); }
-
 void ThrowenBomb::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, false)) return;
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, damage, false))
+    return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) shake->ShakeOneTime();
   Explode();
 }

@@ -10,18 +10,16 @@ class ThrowenBomb final : public ThrowenObj {
  public:
   static void Describe(Schema<ThrowenBomb>& schema);
 
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The burst when shot down or replayed.
   void Active() override;
 
  protected:
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
+  void Touch(Collider& other) override;
 
  private:
-  void Touch(Collider& other);
   /// The blast on the ground or on a survivor.
   void Explode();
 };

@@ -1,24 +1,19 @@
 #include "bosses/throwen_bottle.h"
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "bosses/throwen_obj.h"
-#include "flow/hud/game_ui_manager.h"
 #include "framework/audio_name.h"
 #include "framework/my_audio_manager.h"
 #include "framework/particles_manager.h"
 #include "framework/physics_layers.h"
-#include "framework/qeth_debug.h"
 #include "framework/vibration_demo.h"
-#include "graphics/particle_system.h"
 #include "physics/collider.h"
 #include "physics/contact.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/random.h"
 #include "scene/schema.h"
-#include "world/survivor_hit_listener.h"
 
 namespace holdout {
 
@@ -28,14 +23,13 @@ constexpr float kApexBack = 5.5f / 9;
 constexpr float kSpinPerFrame = 0.12f;
 constexpr float kHitShake = 0.7f;
 constexpr float kCloudSeconds = 2;
-constexpr float kTrailSeconds = 2;
 }  // namespace
 
 void ThrowenBottle::Describe(Schema<ThrowenBottle>& schema) {
   schema.Field("SmoothPar", &ThrowenBottle::SmoothPar);
 }
 
-void ThrowenBottle::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenBottle::Init(const Vec3& start, const Vec3& end, float hurt) {
   startPoint = start;
   endPoint = end;
   damage = hurt;
@@ -53,13 +47,9 @@ void ThrowenBottle::Start() {
 
 void ThrowenBottle::Update() {
   if (ended_) return;
-  const GameUIManager* hud = GameUIManager::Instance();
-  if (hud && hud->isPause) return;
-  GetNode().SetRotation(glm::angleAxis(glm::radians(kSpinPerFrame), Vec3(0, 0, 1)) * GetNode().Rotation());
-  if (index < pointCount) {
-    GetNode().SetLocalPosition(movePoints[static_cast<size_t>(index++)]);
-    return;
-  }
+  if (ThrowsPaused()) return;
+  Spin(GetNode(), kSpinPerFrame);
+  if (StepAlong(GetNode(), movePoints, index, pointCount)) return;
   ended_ = true;  // a miss simply vanishes
   Destroy(&GetNode());
 }
@@ -71,13 +61,8 @@ void ThrowenBottle::OnContactEnter(const Contact& contact) {
 void ThrowenBottle::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenBottle::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit) return;
-  SurvivorHitListener* listener = other.GetNode().GetComponentInParent<SurvivorHitListener>();
-  if (!listener) {
-    Qeth_Debug::Log(other.GetNode().Name());
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, damage, true))
     return;
-  }
-  listener->GetHit(damage);
   if (VibrationDemo* shake = VibrationDemo::Instance()) shake->ShakeOneTime(kHitShake);
   Active();
 }
@@ -93,10 +78,6 @@ void ThrowenBottle::Active() {
   Destroy(&GetNode());
 }
 
-void ThrowenBottle::RemoveParFromSelf() {
-  if (!SmoothPar) return;
-  SmoothPar->SetParent(GetNode().Parent(), true);
-  Destroy(SmoothPar.Get(), kTrailSeconds);
-}
+void ThrowenBottle::RemoveParFromSelf() { LeaveTrail(GetNode(), SmoothPar); }
 
 }  // namespace holdout

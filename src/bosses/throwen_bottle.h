@@ -17,7 +17,7 @@ class ThrowenBottle final : public Component {
  public:
   static void Describe(Schema<ThrowenBottle>& schema);
 
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage);
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage);
   void GetHit(float) {}
   /// The burst on a survivor.
   void Active();

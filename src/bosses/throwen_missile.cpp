@@ -15,7 +15,6 @@
 #include "graphics/camera.h"
 #include "graphics/sprite_renderer.h"
 #include "physics/collider.h"
-#include "physics/contact.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/random.h"
@@ -39,7 +38,7 @@ Vec2 SalvoOffset(const Vec2 (&offsets)[5], int index) {
 }
 
 /// The nose is the sprite's -x: the turn about z that points it along `dirct`.
-Quat Facing(Vec3 dirct, Quat current) {
+Quat Facing(const Vec3& dirct, const Quat& current) {
   if (dirct.x == 0 && dirct.y == 0) return current;
   return glm::angleAxis(std::atan2(dirct.y, dirct.x) + glm::pi<float>(), Vec3(0, 0, 1));
 }
@@ -59,13 +58,14 @@ void ThrowenMissile::Describe(Schema<ThrowenMissile>& schema) {
   schema.Field("Clips", &ThrowenMissile::Clips);
 }
 
-void ThrowenMissile::InitMissile(Vec3 start, Vec3 end, float hurt, ThrowenMissileType type, int index) {
+void ThrowenMissile::InitMissile(const Vec3& start, const Vec3& end, float hurt, ThrowenMissileType type,
+                                 int index) {
   missileType = type;
   missileIndex = index;
   Init(start, end, hurt);
 }
 
-void ThrowenMissile::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenMissile::Init(const Vec3& start, const Vec3& end, float hurt) {
   startPoint = start;
   endPoint = end;
   _type = ThrowenObjType::Missile;
@@ -155,7 +155,7 @@ void ThrowenMissile::MoveStep() {
 }
 
 void ThrowenMissile::Update() {
-  if (isActive || ended_ || Paused()) return;
+  if (isActive || ended_ || ThrowsPaused()) return;
   if (missileType != ThrowenMissileType::Elegant) {
     GetNode().SetRotation(targetRotation);
     MoveStep();
@@ -172,15 +172,9 @@ void ThrowenMissile::Update() {
   ele_currSpeed = std::min(ele_currSpeed + ele_acc * dt, ele_maxSpeed);
 }
 
-void ThrowenMissile::OnContactEnter(const Contact& contact) {
-  if (contact.otherCollider) Touch(*contact.otherCollider);
-}
-
-void ThrowenMissile::OnTriggerEnter(Collider& other) { Touch(other); }
-
 void ThrowenMissile::Touch(Collider& other) {
   if (isActive || ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit ||
-      !HurtSurvivor(other, false))
+      !HurtSurvivor(other, damage, false))
     return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) {
     shake->ShakeOneTime();

@@ -15,9 +15,9 @@ class ThrowenMissile final : public ThrowenObj {
   static void Describe(Schema<ThrowenMissile>& schema);
 
   /// What throwers call: the flight and the missile's number in its salvo, then the set-up.
-  void InitMissile(Vec3 startPoint, Vec3 endPoint, float damage, ThrowenMissileType missileType,
+  void InitMissile(const Vec3& startPoint, const Vec3& endPoint, float damage, ThrowenMissileType missileType,
                    int missileIndex);
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The shot burst, also what a replay's end record runs.
   void Active() override;
@@ -38,13 +38,11 @@ class ThrowenMissile final : public ThrowenObj {
  protected:
   void Start() override;
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
+  void Touch(Collider& other) override;
 
  private:
   void BuildPath(const std::vector<Vec3>& controls, float density, int first);
   void MoveStep();
-  void Touch(Collider& other);
   /// Invisible, untouchable and still while its trail fades, then gone.
   void Burst(std::string_view effect);
   bool steering_ = false;

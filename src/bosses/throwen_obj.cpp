@@ -12,6 +12,8 @@
 #include "framework/qeth_debug.h"
 #include "graphics/particle_system.h"
 #include "physics/collider.h"
+#include "physics/contact.h"
+#include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 #include "world/survivor_hit_listener.h"
@@ -21,7 +23,39 @@ namespace holdout {
 namespace {
 constexpr float kFramesPerSecond = 60;
 constexpr int kMostPoints = 60 * 30;
+constexpr float kTrailSeconds = 2;
 }  // namespace
+
+bool HurtSurvivor(const Collider& other, float damage, bool logMissing) {
+  SurvivorHitListener* listener = other.GetNode().GetComponentInParent<SurvivorHitListener>();
+  if (!listener) {
+    if (logMissing) Qeth_Debug::Log(other.GetNode().Name());
+    return false;
+  }
+  listener->GetHit(damage);
+  return true;
+}
+
+bool ThrowsPaused() {
+  const GameUIManager* hud = GameUIManager::Instance();
+  return hud && hud->isPause;
+}
+
+void Spin(Node& node, float degrees) {
+  node.SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)) * node.Rotation());
+}
+
+bool StepAlong(Node& node, const std::vector<Vec3>& movePoints, int& index, int pointCount) {
+  if (index >= pointCount) return false;
+  node.SetLocalPosition(movePoints[static_cast<size_t>(index++)]);
+  return true;
+}
+
+void LeaveTrail(const Node& node, const Ref<Node>& trail) {
+  if (!trail) return;
+  trail->SetParent(node.Parent(), true);
+  Destroy(trail.Get(), kTrailSeconds);
+}
 
 int PathPointCount(float distance, float density) {
   const GlobalManager* global = GlobalManager::GetInstance();
@@ -31,7 +65,7 @@ int PathPointCount(float distance, float density) {
   return std::min(RoundToInt(points), kMostPoints);
 }
 
-std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n) {
+std::vector<Vec3> SampleCurve(const Vec3& from, const Vec3& over, const Vec3& to, int n) {
   std::vector<Vec3> points;
   points.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i) {
@@ -43,7 +77,7 @@ std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n) {
 
 void ThrowenObj::Describe(Schema<ThrowenObj>& schema) { schema.Field("SmoothPar", &ThrowenObj::SmoothPar); }
 
-void ThrowenObj::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenObj::Init(const Vec3& start, const Vec3& end, float hurt) {
   startPoint = start;
   endPoint = end;
   damage = hurt;
@@ -63,24 +97,11 @@ bool ThrowenObj::TakeShot(float shot) {
   return true;
 }
 
-bool ThrowenObj::HurtSurvivor(const Collider& other, bool logMissing) const {
-  SurvivorHitListener* listener = other.GetNode().GetComponentInParent<SurvivorHitListener>();
-  if (!listener) {
-    if (logMissing) Qeth_Debug::Log(other.GetNode().Name());
-    return false;
-  }
-  listener->GetHit(damage);
-  return true;
+void ThrowenObj::OnContactEnter(const Contact& contact) {
+  if (contact.otherCollider) Touch(*contact.otherCollider);
 }
 
-bool ThrowenObj::Paused() {
-  const GameUIManager* hud = GameUIManager::Instance();
-  return hud && hud->isPause;
-}
-
-void ThrowenObj::Spin(float degrees) {
-  GetNode().SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)) * GetNode().Rotation());
-}
+void ThrowenObj::OnTriggerEnter(Collider& other) { Touch(other); }
 
 void ThrowenObj::PlaySoundAt(std::string_view name, float volume, float pitch) const {
   if (MyAudioManager* audio = MyAudioManager::Instance())

@@ -22,7 +22,7 @@ class ThrowenObj : public Component {
  public:
   static void Describe(Schema<ThrowenObj>& schema);
 
-  virtual void Init(Vec3 startPoint, Vec3 endPoint, float damage);
+  virtual void Init(const Vec3& startPoint, const Vec3& endPoint, float damage);
   /// The burst when shot down or replayed; the base has none.
   virtual void Active() {}
   virtual void GetHit(float) {}
@@ -43,15 +43,14 @@ class ThrowenObj : public Component {
   bool isActive = false;
 
  protected:
+  // Contacts and trigger entries alike reach `Touch`.
+  void OnContactEnter(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
+  /// What the object does to the collider it meets; the base does nothing.
+  virtual void Touch(Collider& /*other*/) {}
+
   /// Takes the shot's damage; true once, when it brings the object down, counted with the registry.
   bool TakeShot(float shot);
-  /// The survivor hit box behind a contact on the survivors' layer hurts and answers true; one without
-  /// a listener is logged and answers false.
-  bool HurtSurvivor(const Collider& other, bool logMissing) const;
-  /// Whether the game is paused under the HUD.
-  static bool Paused();
-  /// Turns the object about the world's z axis through its own position.
-  void Spin(float degrees);
   /// Off the registry, with the replay's end record.
   void Leave();
   void PlaySoundAt(std::string_view name, float volume, float pitch) const;
@@ -60,11 +59,25 @@ class ThrowenObj : public Component {
   bool ended_ = false;
 };
 
+// What every thrown thing shares, the gas bottle too, which is not a `ThrowenObj`.
+
+/// The survivor hit box behind a collider on the survivors' layer takes `damage` and answers true; one
+/// without a listener answers false, and is logged when `logMissing`.
+bool HurtSurvivor(const Collider& other, float damage, bool logMissing);
+/// Whether the game is paused under the HUD: thrown things hang still then.
+bool ThrowsPaused();
+/// Turns `node` about the world's z axis through its own position.
+void Spin(Node& node, float degrees);
+/// One step along a precomputed path; false once the path is used up.
+bool StepAlong(Node& node, const std::vector<Vec3>& movePoints, int& index, int pointCount);
+/// Leaves `trail` behind `node`, under its parent, to fade out and go.
+void LeaveTrail(const Node& node, const Ref<Node>& trail);
+
 /// How many points a path of `distance` gets at the measured frame rate, for a kind's density; however
 /// far the throw, a few seconds of frames at most.
 int PathPointCount(float distance, float density);
 /// A quadratic curve from `from` over `over` to `to`, sampled at i / n for i from 0 to n - 1.
-std::vector<Vec3> SampleCurve(Vec3 from, Vec3 over, Vec3 to, int n);
+std::vector<Vec3> SampleCurve(const Vec3& from, const Vec3& over, const Vec3& to, int n);
 
 template <>
 struct EnumNames<ThrowenObjType> {

@@ -21,7 +21,7 @@ int Percent(int part, int whole) {
 void ThrowenObjManager::Describe(Schema<ThrowenObjManager>&) {}
 
 void ThrowenObjManager::Awake() {
-  _Instance = this;
+  instance_ = this;
   _throwens.clear();
 }
 

@@ -17,7 +17,7 @@ class ThrowenObjManager final : public Component {
  public:
   static void Describe(Schema<ThrowenObjManager>& schema);
   /// The scene's registry, or none; it logs nothing.
-  static ThrowenObjManager* Instance() { return _Instance.Get(); }
+  static ThrowenObjManager* Instance() { return instance_.Get(); }
 
   void Init() {}
   void Add(ThrowenObj* target);
@@ -37,7 +37,7 @@ class ThrowenObjManager final : public Component {
   void Awake() override;
 
  private:
-  static inline Ref<ThrowenObjManager> _Instance;
+  static inline Ref<ThrowenObjManager> instance_;
 };
 
 }  // namespace holdout

@@ -9,7 +9,6 @@
 #include "framework/physics_layers.h"
 #include "framework/vibration_demo.h"
 #include "physics/collider.h"
-#include "physics/contact.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "scene/random.h"
@@ -23,12 +22,11 @@ constexpr float kApexBack = 2.5f / 9;
 constexpr float kSpinPerFrame = 0.1f;
 constexpr float kHitShake = 1.2f;
 constexpr float kRubbleSeconds = 5;
-constexpr float kTrailSeconds = 2;
 }  // namespace
 
 void ThrowenStone::Describe(Schema<ThrowenStone>& schema) { schema.Inherit<ThrowenObj>(); }
 
-void ThrowenStone::Init(Vec3 start, Vec3 end, float hurt) {
+void ThrowenStone::Init(const Vec3& start, const Vec3& end, float hurt) {
   ThrowenObj::Init(start, end, hurt);
   _type = ThrowenObjType::Stone;
   if (ThrowenObjManager* registry = ThrowenObjManager::Instance()) registry->Add(this);
@@ -45,12 +43,9 @@ void ThrowenStone::Start() {
 }
 
 void ThrowenStone::Update() {
-  if (ended_ || Paused()) return;
-  Spin(kSpinPerFrame);
-  if (index < pointCount) {
-    GetNode().SetLocalPosition(movePoints[static_cast<size_t>(index++)]);
-    return;
-  }
+  if (ended_ || ThrowsPaused()) return;
+  Spin(GetNode(), kSpinPerFrame);
+  if (StepAlong(GetNode(), movePoints, index, pointCount)) return;
   // The path's end: rubble where it lands, and nothing more.
   Leave();
   if (ParticlesManager* effects = ParticlesManager::Instance())
@@ -58,14 +53,9 @@ void ThrowenStone::Update() {
   Destroy(&GetNode());
 }
 
-void ThrowenStone::OnContactEnter(const Contact& contact) {
-  if (contact.otherCollider) Touch(*contact.otherCollider);
-}
-
-void ThrowenStone::OnTriggerEnter(Collider& other) { Touch(other); }
-
 void ThrowenStone::Touch(Collider& other) {
-  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, false)) return;
+  if (ended_ || other.GetNode().Layer() != PhysicsLayers::SurvivorHit || !HurtSurvivor(other, damage, false))
+    return;
   if (VibrationDemo* shake = VibrationDemo::Instance()) shake->ShakeOneTime(kHitShake);
   StoneActive();
 }
@@ -86,10 +76,6 @@ void ThrowenStone::StoneActive() {
   RemoveParFromSelf();
 }
 
-void ThrowenStone::RemoveParFromSelf() {
-  if (!SmoothPar) return;
-  SmoothPar->SetParent(GetNode().Parent(), true);
-  Destroy(SmoothPar.Get(), kTrailSeconds);
-}
+void ThrowenStone::RemoveParFromSelf() { LeaveTrail(GetNode(), SmoothPar); }
 
 }  // namespace holdout

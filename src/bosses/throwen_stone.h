@@ -10,7 +10,7 @@ class ThrowenStone final : public ThrowenObj {
  public:
   static void Describe(Schema<ThrowenStone>& schema);
 
-  void Init(Vec3 startPoint, Vec3 endPoint, float damage) override;
+  void Init(const Vec3& startPoint, const Vec3& endPoint, float damage) override;
   void GetHit(float shot) override;
   /// The stone's own burst, apart from the virtual one, so that a replay's end record does not break it.
   void StoneActive();
@@ -20,11 +20,7 @@ class ThrowenStone final : public ThrowenObj {
  protected:
   void Start() override;
   void Update() override;
-  void OnContactEnter(const Contact& contact) override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  void Touch(Collider& other);
+  void Touch(Collider& other) override;
 };
 
 }  // namespace holdout

@@ -38,7 +38,7 @@ constexpr float kRageShare = 0.3f;
 constexpr RemovableBodyPart kLimbByDraw[] = {RemovableBodyPart::FrontArm, RemovableBodyPart::FrontLeg,
                                              RemovableBodyPart::BackArm, RemovableBodyPart::BackLeg};
 
-Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
+Vec2 Flat(const Vec3& v) { return {v.x, v.y}; }
 
 }  // namespace
 
@@ -198,15 +198,23 @@ void ZombieAbomination::Attack() {
   _attackInvokeTimer = DrawAttackTimer(_attackNextInvoke);
 }
 
-void ZombieAbomination::ThrowStone() {
-  if (!ThrowObj) return;
+Node* ZombieAbomination::LaunchThrowObj() const {
+  if (!ThrowObj) return nullptr;
   const Node* from = ThrowPos ? ThrowPos.Get() : &GetNode();
-  Node* stone = ThrowObj->Instantiate(from->Position(), from->Rotation());
+  return ThrowObj->Instantiate(from->Position(), from->Rotation());
+}
+
+Vec3 ZombieAbomination::TargetCarPoint() const {
+  const Node* car = _hitTargetAgent->CarPoint ? _hitTargetAgent->CarPoint.Get() : &_hitTargetAgent->GetNode();
+  return car->Position();
+}
+
+void ZombieAbomination::ThrowStone() {
+  Node* stone = LaunchThrowObj();
   auto* flight = stone ? stone->GetComponent<ThrowenObj>() : nullptr;
   if (!flight) return;
   const Vec3 start = stone->Position();
-  const Node* car = _hitTargetAgent->CarPoint ? _hitTargetAgent->CarPoint.Get() : &_hitTargetAgent->GetNode();
-  const Vec3 c = car->Position();
+  const Vec3 c = TargetCarPoint();
   flight->Init(start, c + (c - start) * GetRandom(-kThrowSpread, kThrowSpread), _damage);
 }
 

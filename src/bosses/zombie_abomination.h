@@ -61,6 +61,10 @@ class ZombieAbomination : public ZombieWalker {
   /// Back to walking when the marker is gone or out of the stroke's reach; true when he went.
   bool LoseTargetOutOfReach(float reach);
   void ThrowStone();
+  /// A clone of `ThrowObj` at `ThrowPos` (or at him), null without a template.
+  Node* LaunchThrowObj() const;
+  /// Where his throws aim: the car point of the survivor he strikes at, else the survivor.
+  Vec3 TargetCarPoint() const;
 
  private:
   void CheckRage();

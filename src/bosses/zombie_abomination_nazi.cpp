@@ -191,6 +191,8 @@ void ZombieAbominationNazi::TranlateToAtt() {
 }
 
 void ZombieAbominationNazi::OnDeath() {
+  // Past the titan's death, which ends the level only for a boss: this one always ends it.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   ZombieWalker::OnDeath();
   SelfDeath();
 }
@@ -266,14 +268,11 @@ void ZombieAbominationNazi::AttackEnd() {
 }
 
 void ZombieAbominationNazi::Fire(ThrowenMissileType type, int index) {
-  if (!ThrowObj) return;
-  const Node* from = ThrowPos ? ThrowPos.Get() : &GetNode();
-  Node* missile = ThrowObj->Instantiate(from->Position(), from->Rotation());
+  Node* missile = LaunchThrowObj();
   auto* flight = missile ? missile->GetComponent<ThrowenMissile>() : nullptr;
   if (!flight) return;
   const Vec3 start = missile->Position();
-  const Node* car = _hitTargetAgent->CarPoint ? _hitTargetAgent->CarPoint.Get() : &_hitTargetAgent->GetNode();
-  const Vec3 c = car->Position();
+  const Vec3 c = TargetCarPoint();
   flight->InitMissile(start, c + (c - start) * Random::Range(0.05f, 0.15f), _damage, type, index);
 }
 

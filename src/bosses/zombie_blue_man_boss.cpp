@@ -64,6 +64,8 @@ void ZombieBlueManBoss::Init(const ItemData& data, const EnemyData& enemyData, b
   step2Idel = 0.5f;
   ghostMoveInvokeStep2 = 0.75f;
   ghostMoveCountStep2 = 3;
+  // Past the runner's set-up, none of which is his: he has his own relay, reach and start.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   EnemyBase::Init(data, enemyData, needMoveNow, typeSet, baseOrderCount);
   _isKickBack = false;
   _isRaging = false;
@@ -104,7 +106,7 @@ void ZombieBlueManBoss::Update() {
   ZombieRunner::Update();
 }
 
-void ZombieBlueManBoss::ProductGhostAndMove(Vec3 targetPos, float density) {
+void ZombieBlueManBoss::ProductGhostAndMove(const Vec3& targetPos, float density) {
   if (ghost) ghost->GhostByPos(Position(), targetPos, density);
   GetNode().SetPosition(targetPos);
 }
@@ -253,7 +255,7 @@ void ZombieBlueManBoss::ProductDerivatives(DerivativesType type) {
   EnemyManager* registry = EnemyManager::Instance();
   if (!registry) return;
   const Vec3 at = Position();
-  const auto spawn = [&](EnemyType kind, Vec3 where) {
+  const auto spawn = [&](EnemyType kind, const Vec3& where) {
     EnemyBase* child = registry->ProductEnemy(kind, where);
     if (!child) return;
     // What he calls up is his, not the level's: its deaths stay out of the level's count.
@@ -261,7 +263,7 @@ void ZombieBlueManBoss::ProductDerivatives(DerivativesType type) {
     Derivatives.emplace_back(child);
   };
   if (type == DerivativesType::Normal) {
-    for (Vec3 offset : kPair) {
+    for (const Vec3& offset : kPair) {
       if (ghost) ghost->GhostByPos(at, at + offset, kSpawnTrail);
       spawn(SecondLevel() ? EnemyType::BLUEMAN_NORMAL_LEVEL2 : EnemyType::BLUEMAN_NORMAL, at + offset);
     }

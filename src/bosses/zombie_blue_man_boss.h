@@ -30,7 +30,7 @@ class ZombieBlueManBoss final : public ZombieRunner {
   void PlayWeaponAttackSound() override;
 
   /// A trail from where he stands to `targetPos`, and he is there at once.
-  void ProductGhostAndMove(Vec3 targetPos, float density);
+  void ProductGhostAndMove(const Vec3& targetPos, float density);
 
   int lastMoveIndex = -1;
   std::vector<Ref<RoutePointBase>> movePoints;

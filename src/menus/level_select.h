@@ -18,6 +18,7 @@ class LevelItem final : public MenuBase {
  public:
   static void Describe(Schema<LevelItem>& schema);
 
+  using MenuBase::Init;
   void Init(bool complete, bool canPlay, int levelCount);
 
   Ref<Node> Circle;

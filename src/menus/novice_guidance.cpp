@@ -162,7 +162,7 @@ void NoviceGuidance::PlaceHand(const Node* point) {
   if (view && view->TouchImage && point) view->TouchImage->SetPosition(point->Position());
 }
 
-void NoviceGuidance::PlaceAtWorld(Node& widget, Vec3 world) {
+void NoviceGuidance::PlaceAtWorld(Node& widget, const Vec3& world) {
   // The level is in the world; the overlay is on the interface, over where the camera shows it.
   if (const std::optional<Vec2> screen = Canvas::WorldToScreen(world))
     widget.SetPosition({screen->x, screen->y, widget.Position().z});

@@ -96,7 +96,7 @@ class NoviceGuidance final : public MenuBase {
 
  private:
   void PlaceHand(const Node* point);
-  void PlaceAtWorld(Node& widget, Vec3 world);
+  void PlaceAtWorld(Node& widget, const Vec3& world);
   void PlaceHandAtMarker(int number);
   void FindTarget();
   void FollowTarget();

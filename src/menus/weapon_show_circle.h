@@ -23,6 +23,7 @@ class WeaponShowCircleView final : public MenuViewBase {
 
   /// Lays the cards one spacing apart (`invoke`, in the strip's own units) and collects them.
   void InitView(float invoke);
+  using MenuViewBase::InitView;
 
   Ref<Node> ChooseButton;
   Ref<Node> CenterPoint;

@@ -172,7 +172,7 @@ void AISurvivor::PlayOnce(int track, const std::string& animation, float trackSp
   if (auto entry = _animation->SetAnimation(track, animation, false)) entry->timeScale = trackSpeed;
 }
 
-void AISurvivor::Face(Vec3 point) {
+void AISurvivor::Face(const Vec3& point) {
   if (_animation) _animation->SetFlipX(point.x - GetNode().Position().x < 0);
 }
 

@@ -44,7 +44,7 @@ class AISurvivor : public SurvivorBase {
   /// Plays an animation once on a track, at the given track speed.
   void PlayOnce(int track, const std::string& animation, float trackSpeed);
   /// Mirrors the figure to face a point: mirrored when it lies to the left.
-  void Face(Vec3 point);
+  void Face(const Vec3& point);
   Vec3 ShootPosition() const;
   /// The nearest zombie within reach of the shooting point.
   EnemyBase* FindTarget() const;

@@ -37,7 +37,7 @@ constexpr float kPaneSpread = 0.1f;
 constexpr float kPaneLift = 0.3f;
 constexpr float kPaneRise = 2;
 
-Vec2 Unit(Vec3 v) {
+Vec2 Unit(const Vec3& v) {
   const Vec2 d(v.x, v.y);
   const float length = glm::length(d);
   return length > 0 ? d / length : Vec2(0, 0);
@@ -57,7 +57,7 @@ void CarPart::Init(CarProp* carOwner, CarPartType partType) {
   srenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>());
 }
 
-void CarPart::GetHit(Vec3, Vec3 direction, float power) {
+void CarPart::GetHit(const Vec3&, const Vec3& direction, float power) {
   CarProp* car = owner.Get();
   if (!car) return;
   if (type == CarPartType::CARSELF) return car->GetHit(0, DamageType::buttle);
@@ -170,11 +170,11 @@ void CarProp::Active() {
                .power = MaxPower});
 }
 
-void CarProp::DecoupleGlass(CarPart& glass, Vec3 power) {
+void CarProp::DecoupleGlass(CarPart& glass, const Vec3& power) {
   CreateFragment(glass.GetNode(), power, kGlassShards, kGlassSpread);
 }
 
-void CarProp::DecoupleHeadlight(CarPart& headlight, Vec3 power) {
+void CarProp::DecoupleHeadlight(CarPart& headlight, const Vec3& power) {
   CreateFragment(headlight.GetNode(), power, kLightShards, kLightSpread);
 }
 
@@ -183,7 +183,7 @@ void CarProp::IgnoreBody(Node& piece) {
   IgnorePair(piece, CarBackCollider.Get());
 }
 
-void CarProp::CreateFragment(Node& tr, Vec3 power, int count, float r) {
+void CarProp::CreateFragment(Node& tr, const Vec3& power, int count, float r) {
   for (int i = 0; i < count; ++i) {
     Node* shard = CloneDebris(PropManager::glassPathNameStart, PropManager::glassCount, &tr);
     if (!shard) continue;
@@ -228,7 +228,7 @@ void GlassFragment::Describe(Schema<GlassFragment>& schema) {
 
 void GlassFragment::Start() { srenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>()); }
 
-void GlassFragment::GetHit(Vec3, Vec3, float Addpower) {
+void GlassFragment::GetHit(const Vec3&, const Vec3&, float Addpower) {
   if (SpriteRenderer* sprite = srenderer.Get()) sprite->SetEnabled(false);
   Node* shards = fragments.Get();
   if (shards) shards->SetActive(true);

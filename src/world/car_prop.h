@@ -22,7 +22,7 @@ class Schema;
 class DestroableBase : public Component {
  public:
   static void Describe(Schema<DestroableBase>&) {}
-  virtual void GetHit(Vec3 /*shootPoint*/, Vec3 /*direction*/, float /*power*/) {}
+  virtual void GetHit(const Vec3& /*shootPoint*/, const Vec3& /*direction*/, float /*power*/) {}
 
   bool _hasActive = false;
 };
@@ -44,7 +44,7 @@ class CarPart final : public DestroableBase {
   static void Describe(Schema<CarPart>&) {}
 
   void Init(CarProp* owner, CarPartType type);
-  void GetHit(Vec3 shootPoint, Vec3 direction, float power) override;
+  void GetHit(const Vec3& shootPoint, const Vec3& direction, float power) override;
   void DestroySelf();
 
  private:
@@ -67,9 +67,9 @@ class CarProp final : public PropBase {
   /// The body clip's events: parts are torn loose by how far the clip moved them in between.
   void DecouplePrimary();
   void DecouplePrimaryEnd();
-  void DecoupleGlass(CarPart& glass, Vec3 power);
-  void DecoupleHeadlight(CarPart& headlight, Vec3 power);
-  void CreateFragment(Node& tr, Vec3 power, int count, float r);
+  void DecoupleGlass(CarPart& glass, const Vec3& power);
+  void DecoupleHeadlight(CarPart& headlight, const Vec3& power);
+  void CreateFragment(Node& tr, const Vec3& power, int count, float r);
 
   Ref<Node> Fire;
   Ref<Node> Explore;
@@ -112,7 +112,7 @@ class CarListener final : public AnimatorListener<CarProp> {
 class GlassFragment final : public DestroableBase {
  public:
   static void Describe(Schema<GlassFragment>& schema);
-  void GetHit(Vec3 shootPoint, Vec3 direction, float Addpower) override;
+  void GetHit(const Vec3& shootPoint, const Vec3& direction, float Addpower) override;
 
   Ref<Node> fragments;
 

@@ -17,7 +17,7 @@ void EnemyStartPoint::ChangeToStation(Ref<MovingCranePlatform> carrier, int rout
   StartLayer = startLayer;
   needWait = true;
   isStation = true;
-  platform = std::move(carrier);
+  platform = carrier;
 }
 
 void SpecialEnemyStartPoint::Describe(Schema<SpecialEnemyStartPoint>& schema) {

@@ -93,11 +93,7 @@ void FallRock::TriggerEnter(Collider& collision) {
   Crush(collision, BoomPosition(), MaxPower);
 }
 
-void FallRock::CollisionEnter() {
-  if (!NeedShock || shockFirst) return;
-  shockFirst = true;
-  ShockBig();
-}
+void FallRock::CollisionEnter() { FirstLanding(); }
 
 void FallSign::Describe(Schema<FallSign>& schema) {
   schema.Inherit<PropBase>()

@@ -22,7 +22,7 @@ namespace {
 constexpr float kArrivalSlack = 0.01f;
 constexpr float kStepsPerSecond = 60;
 
-Vec2 Flat(Vec3 p) { return {p.x, p.y}; }
+Vec2 Flat(const Vec3& p) { return {p.x, p.y}; }
 
 }  // namespace
 

@@ -24,6 +24,7 @@ class PoliceWagonArriving final : public PropBase {
 
   /// Drives in, drawn on the given layer, and lends its start marker to the route.
   void Init(int routeID, int startLayer);
+  using PropBase::Init;
   /// The arrival clip's event: the doors open.
   void DoActionChoice();
 

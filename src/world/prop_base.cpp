@@ -39,7 +39,7 @@ std::optional<Vec2> PointerInWorld() {
   return Vec2(world.x, world.y);
 }
 
-bool IsUnder(Vec2 point, const Collider* own) {
+bool IsUnder(const Vec2& point, const Collider* own) {
   return own && own->IsActiveAndEnabled() && own->OverlapPoint(point);
 }
 
@@ -76,6 +76,12 @@ void PropBase::InitBase() {
   SetObjectType(ObjectType::StaticProp);
   AddObject();
   if (PropManager* props = PropManager::Instance()) props->Add(this);
+}
+
+void PropBase::FirstLanding() {
+  if (!NeedShock || shockFirst) return;
+  shockFirst = true;
+  ShockBig();
 }
 
 void PropBase::ShockUpdate() {
@@ -139,7 +145,7 @@ bool PropBase::FirstHitOn(EnemyBase* enemy) {
   return true;
 }
 
-void PropBase::Crush(Collider& part, Vec3 at, float power) {
+void PropBase::Crush(Collider& part, const Vec3& at, float power) {
   const auto* link = part.GetNode().GetComponent<ZombieController>();
   EnemyBase* enemy = link ? link->owner.Get() : nullptr;
   if (!enemy || !FirstHitOn(enemy)) return;

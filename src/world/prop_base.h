@@ -44,6 +44,8 @@ class PropBase : public ObjectBase {
   virtual void GetHit(EnemyPart /*part*/, float /*damage*/, DamageType /*damageType*/) {}
   /// A shot (the rope number, else 0), a blast or a tap.
   virtual void GetHit(int /*index*/, DamageType /*type*/) {}
+  /// A hazard's first landing, when it shakes: the big shake, then the small ones of `ShockUpdate`.
+  void FirstLanding();
   /// The small shakes that follow a hazard's first landing.
   virtual void ShockUpdate();
   virtual void Shock();
@@ -95,7 +97,7 @@ class PropBase : public ObjectBase {
   /// Appends the enemy unless this prop has already hurt it; false when it has.
   bool FirstHitOn(EnemyBase* enemy);
   /// A hazard landing on a zombie's part: the zombie behind it is hurt once by this prop.
-  void Crush(Collider& part, Vec3 at, float power);
+  void Crush(Collider& part, const Vec3& at, float power);
 };
 
 }  // namespace holdout

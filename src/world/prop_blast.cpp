@@ -26,7 +26,7 @@
 namespace holdout {
 namespace {
 
-Vec2 Away(Vec3 from, Vec3 to) {
+Vec2 Away(const Vec3& from, const Vec3& to) {
   const Vec2 d(to.x - from.x, to.y - from.y);
   const float length = glm::length(d);
   return length > 0 ? d / length : Vec2(0, 0);
@@ -41,19 +41,19 @@ void HurtEnemies(const Blast& blast) {
     enemy->GetHit(EnemyPart::BODY, blast.damage, blast.hitPoint, Vec3(0, 0, 0), blast.power, blast.type);
 }
 
-void ChainProps(Vec3 centre, float range, const Node* self) {
+void ChainProps(const Vec3& centre, float range, const Node* self) {
   PropManager* props = PropManager::Instance();
   if (!props) return;
   for (PropBase* prop : props->FindProps(centre, range, self)) prop->GetHit(0, DamageType::buttle);
 }
 
-void RadialPush(Vec3 centre, float range, uint32_t layerMask, float power, Vec3 from) {
+void RadialPush(const Vec3& centre, float range, uint32_t layerMask, float power, const Vec3& from) {
   for (Collider* collider : Physics::OverlapCircleAll(Vec2(centre.x, centre.y), range, layerMask, true))
     if (Rigidbody* body = collider->AttachedRigidbody(); body && body->Type() == BodyType::Dynamic)
       body->AddImpulse(Away(from, collider->GetNode().Position()) * power);
 }
 
-void BurstPieces(Node& root, Vec3 from, float power, float lifetime) {
+void BurstPieces(Node& root, const Vec3& from, float power, float lifetime) {
   std::vector<Rigidbody*> bodies;
   root.GetComponentsInChildren(bodies);
   for (Rigidbody* body : bodies) {

@@ -37,11 +37,11 @@ struct Blast {
 /// Hurts every zombie in range, dying ones included, each once.
 void HurtEnemies(const Blast& blast);
 /// Reaches the other props in range as a shot does: one point from each.
-void ChainProps(Vec3 centre, float range, const Node* self);
+void ChainProps(const Vec3& centre, float range, const Node* self);
 /// Throws the loose bodies of the masked layers within `range` of `centre` away from `from`.
-void RadialPush(Vec3 centre, float range, uint32_t layerMask, float power, Vec3 from);
+void RadialPush(const Vec3& centre, float range, uint32_t layerMask, float power, const Vec3& from);
 /// Throws every body on `root` and below away from `from`, and clears them away after `lifetime`.
-void BurstPieces(Node& root, Vec3 from, float power, float lifetime);
+void BurstPieces(Node& root, const Vec3& from, float power, float lifetime);
 /// One of a numbered family of debris templates ("...WoodPiece" 1 to `count`), chosen unrecorded.
 Node* CloneDebris(std::string_view pathStart, int count, Node* parent);
 /// Plays a sound at a node, as every prop does: positioned and not looping.

@@ -49,7 +49,7 @@ void PropManager::Del(PropBase* target) {
   }
 }
 
-std::vector<PropBase*> PropManager::FindProps(Vec3 pos, float range, const Node* self) const {
+std::vector<PropBase*> PropManager::FindProps(const Vec3& pos, float range, const Node* self) const {
   std::vector<PropBase*> found;
   for (const Ref<PropBase>& ref : _prop) {
     PropBase* prop = ref.Get();
@@ -79,7 +79,7 @@ void PropManager::Awake() {
       resources->GetPropPrefab(static_cast<int>(carrier));
 }
 
-PropBase* PropManager::CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent) {
+PropBase* PropManager::CreateProp(PropType type, const Vec3& pos, Node* tr, bool needSetParent) {
   const auto prefab = GameResourcesManager::Instance()->GetPropPrefab(static_cast<int>(type));
   if (!prefab) return nullptr;
   Node* prop = prefab->Instantiate(needSetParent && tr ? tr : &GetNode());

@@ -37,10 +37,10 @@ class PropManager final : public Component, public SceneInstance<PropManager> {
   /// The prop has gone off: recorded for replays and out of the queries.
   void Del(PropBase* target);
   /// The listed props within `range` (x and y) of `pos`, leaving out the one on `self`.
-  std::vector<PropBase*> FindProps(Vec3 pos, float range, const Node* self) const;
+  std::vector<PropBase*> FindProps(const Vec3& pos, float range, const Node* self) const;
   PropBase* FindPropByID(int ID) const;
   /// The prop template of that kind at `pos`: under `tr` when asked and given, else under the registry.
-  PropBase* CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent);
+  PropBase* CreateProp(PropType type, const Vec3& pos, Node* tr, bool needSetParent);
 
   void AddPropPoint(PropPointer* propPointer, int id);
   PropPointer* GetPropPoint(int id) const;

@@ -47,6 +47,7 @@ std::vector<Node*> RouteManager::FindWay(int wayIndex, int startID, int endID) {
   if (!group) return {};
   std::vector<Node*> path = Search(*group, startID, endID, true);
   std::vector<std::string> numbers;
+  numbers.reserve(path.size());
   for (const Node* node : path) numbers.push_back(std::to_string(node->GetComponent<RoutePoint>()->number));
   Qeth_Debug::Log(fmt::format("{}", fmt::join(numbers, ",")));
   return path;
@@ -79,12 +80,7 @@ Node* RouteManager::GetPointByIndex(int wayIndex, int index) {
 
 RoutePoint* RouteManager::GetWayPointByIndex(int wayIndex, int index) {
   const RouteGroup* group = Group(wayIndex);
-  if (!group) return nullptr;
-  if (index < 0 || index >= static_cast<int>(group->waypoints.size())) {
-    Qeth_Debug::LogError("input erroe index");
-    return nullptr;
-  }
-  const Node* node = group->waypoints[static_cast<size_t>(index)].Get();
+  const Node* node = group ? WaypointInside(group->waypoints, index, "input erroe index") : nullptr;
   return node ? node->GetComponent<RoutePoint>() : nullptr;
 }
 

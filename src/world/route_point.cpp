@@ -32,8 +32,17 @@ Node* WaypointAt(const std::vector<Ref<Node>>& waypoints, int index) {
   return waypoints[static_cast<size_t>(index)].Get();
 }
 
+const Node* WaypointInside(const std::vector<Ref<Node>>& waypoints, int index, std::string_view outside) {
+  if (index < 0 || index >= static_cast<int>(waypoints.size())) {
+    Qeth_Debug::LogError(outside);
+    return nullptr;
+  }
+  return waypoints[static_cast<size_t>(index)].Get();
+}
+
 std::vector<Node*> WaypointsOf(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& numbers) {
   std::vector<Node*> path;
+  path.reserve(numbers.size());
   for (const int number : numbers) path.push_back(waypoints[static_cast<size_t>(number)].Get());
   return path;
 }

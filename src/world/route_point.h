@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scene/component.h"
@@ -27,6 +28,9 @@ class RoutePoint final : public Component {
 
 /// Waypoint `index` of a group, -1 for its last; null after "out of waypoint line".
 Node* WaypointAt(const std::vector<Ref<Node>>& waypoints, int index);
+/// Waypoint `index`, which must lie inside the group (-1 is not the last here); null after logging
+/// `outside` when it does not.
+const Node* WaypointInside(const std::vector<Ref<Node>>& waypoints, int index, std::string_view outside);
 /// The waypoints of a path of numbers, in its order.
 std::vector<Node*> WaypointsOf(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& numbers);
 

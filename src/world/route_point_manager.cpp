@@ -10,26 +10,26 @@
 namespace holdout {
 namespace {
 
-float PlaneDistance(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.y), Vec2(b.x, b.y)); }
+float PlaneDistance(const Vec3& a, const Vec3& b) { return glm::distance(Vec2(a.x, a.y), Vec2(b.x, b.y)); }
 
 }  // namespace
 
 RoutePointManager* RoutePointManager::Instance() {
-  if (RoutePointManager* registry = _Instance.Get()) return registry;
+  if (RoutePointManager* registry = instance_.Get()) return registry;
   for (Node* root : Engine::Get().AllRoots()) {
     Node* holder = root->Name() == kObjectName ? root : root->FindDeep(kObjectName);
     if (!holder || !holder->ActiveInHierarchy()) continue;
     if (RoutePointManager* registry = holder->GetComponent<RoutePointManager>()) {
       registry->Init();
-      return _Instance.Get();
+      return instance_.Get();
     }
   }
   return nullptr;
 }
 
 void RoutePointManager::Init() {
-  if (_Instance) return;
-  _Instance = this;
+  if (instance_) return;
+  instance_ = this;
   std::vector<RoutePointBase*> markers;
   GetNode().GetComponentsInChildren(markers);
   for (RoutePointBase* marker : markers) marker->Init();
@@ -68,7 +68,7 @@ std::vector<RoutePointBase*> RoutePointManager::GetAllPoint(RoutePointType type)
 }
 
 template <class Accept>
-RoutePointBase* RoutePointManager::FirstWithin(RoutePointType type, float range, Vec3 pos,
+RoutePointBase* RoutePointManager::FirstWithin(RoutePointType type, float range, const Vec3& pos,
                                                Accept accept) const {
   for (const Ref<RoutePointBase>& listed : _routePoints) {
     RoutePointBase* point = listed.Get();
@@ -79,17 +79,18 @@ RoutePointBase* RoutePointManager::FirstWithin(RoutePointType type, float range,
   return nullptr;
 }
 
-RoutePointBase* RoutePointManager::GetPointByDistance(RoutePointType type, float range, Vec3 pos) const {
+RoutePointBase* RoutePointManager::GetPointByDistance(RoutePointType type, float range,
+                                                      const Vec3& pos) const {
   return FirstWithin(type, range, pos, [](const RoutePointBase&) { return true; });
 }
 
 RoutePointBase* RoutePointManager::GetPointByDistanceRigtht(RoutePointType type, float range,
-                                                            Vec3 pos) const {
+                                                            const Vec3& pos) const {
   return FirstWithin(type, range, pos,
                      [pos](const RoutePointBase& point) { return point.GetNode().Position().x < pos.x; });
 }
 
-RoutePointBase* RoutePointManager::GetSurvivorPointByDistance(float range, Vec3 pos) const {
+RoutePointBase* RoutePointManager::GetSurvivorPointByDistance(float range, const Vec3& pos) const {
   return FirstWithin(RoutePointType::EnemyAttackPoint, range, pos, [](const RoutePointBase& point) {
     const auto* attack = dynamic_cast<const EnemyAttackPoint*>(&point);
     return attack && attack->SurvivorOwner;

@@ -32,19 +32,19 @@ class RoutePointManager final : public Component {
   Node* GetPoint(RoutePointType type, int index) const;
   std::vector<RoutePointBase*> GetAllPoint(RoutePointType type) const;
   /// The first listed marker of that kind strictly within `range` of `pos`, in x and y.
-  RoutePointBase* GetPointByDistance(RoutePointType type, float range, Vec3 pos) const;
+  RoutePointBase* GetPointByDistance(RoutePointType type, float range, const Vec3& pos) const;
   /// As GetPointByDistance, and left of `pos`.
-  RoutePointBase* GetPointByDistanceRigtht(RoutePointType type, float range, Vec3 pos) const;
+  RoutePointBase* GetPointByDistanceRigtht(RoutePointType type, float range, const Vec3& pos) const;
   /// The first attack marker with a survivor owner strictly within `range`.
-  RoutePointBase* GetSurvivorPointByDistance(float range, Vec3 pos) const;
+  RoutePointBase* GetSurvivorPointByDistance(float range, const Vec3& pos) const;
 
   int TotalCount() const { return totalCount; }
 
  private:
   template <class Accept>
-  RoutePointBase* FirstWithin(RoutePointType type, float range, Vec3 pos, Accept accept) const;
+  RoutePointBase* FirstWithin(RoutePointType type, float range, const Vec3& pos, Accept accept) const;
 
-  static inline Ref<RoutePointManager> _Instance;
+  static inline Ref<RoutePointManager> instance_;
   std::vector<Ref<RoutePointBase>> _routePoints;
   int totalCount = 0;
 };

@@ -51,12 +51,7 @@ Node* SingleDirectRouteManager::GetPointByIndex(int wayIndex, int index) const {
 
 SingleDirectRoutePoint* SingleDirectRouteManager::GetWayPointByIndex(int wayIndex, int index) const {
   const SingleDirectRouteGroup* group = Group(wayIndex);
-  if (!group) return nullptr;
-  if (index < 0 || index >= static_cast<int>(group->waypoints.size())) {
-    Qeth_Debug::LogError("input error index");
-    return nullptr;
-  }
-  const Node* node = group->waypoints[static_cast<size_t>(index)].Get();
+  const Node* node = group ? WaypointInside(group->waypoints, index, "input error index") : nullptr;
   return node ? node->GetComponent<SingleDirectRoutePoint>() : nullptr;
 }
 

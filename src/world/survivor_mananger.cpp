@@ -93,7 +93,7 @@ SurvivorBase* SurvivorMananger::GetSurvivorByIndex(int index) const {
   return _currAliveSurvivors[static_cast<size_t>(index)].Get();
 }
 
-SurvivorBase* SurvivorMananger::GetNearlySurvivor(Vec3 target) const {
+SurvivorBase* SurvivorMananger::GetNearlySurvivor(const Vec3& target) const {
   SurvivorBase* nearest = nullptr;
   float best = static_cast<float>(DataManager::INFINITY_COST);
   for (const Ref<SurvivorBase>& entry : _currAliveSurvivors) {
@@ -105,12 +105,12 @@ SurvivorBase* SurvivorMananger::GetNearlySurvivor(Vec3 target) const {
   return nearest;
 }
 
-SurvivorBase* SurvivorMananger::CheckCatch(float range, Vec3 target) const {
+SurvivorBase* SurvivorMananger::CheckCatch(float range, const Vec3& target) const {
   const std::vector<SurvivorBase*> near = FindSurvivors(target, range);
   return near.empty() ? nullptr : near.front();
 }
 
-std::vector<SurvivorBase*> SurvivorMananger::FindSurvivors(Vec3 pos, float range) const {
+std::vector<SurvivorBase*> SurvivorMananger::FindSurvivors(const Vec3& pos, float range) const {
   std::vector<SurvivorBase*> found;
   for (const Ref<SurvivorBase>& entry : _currAliveSurvivors)
     if (SurvivorBase* survivor = entry.Get();

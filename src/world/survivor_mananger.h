@@ -39,10 +39,10 @@ class SurvivorMananger final : public Component, public SceneInstance<SurvivorMa
   /// Living survivor number `index`, from 0; null when there is no such survivor.
   SurvivorBase* GetSurvivorByIndex(int index) const;
   /// The nearest living survivor; ties keep the one made first.
-  SurvivorBase* GetNearlySurvivor(Vec3 target) const;
+  SurvivorBase* GetNearlySurvivor(const Vec3& target) const;
   /// The first living survivor strictly within `range`.
-  SurvivorBase* CheckCatch(float range, Vec3 target) const;
-  std::vector<SurvivorBase*> FindSurvivors(Vec3 pos, float range) const;
+  SurvivorBase* CheckCatch(float range, const Vec3& target) const;
+  std::vector<SurvivorBase*> FindSurvivors(const Vec3& pos, float range) const;
   /// The waypoints of the edge the survivor stands on: where it came from and where it goes.
   std::array<RoutePoint*, 2> FindRoute(const SurvivorBase* target) const;
 

@@ -133,11 +133,7 @@ void WreckingBallSwings::TriggerEnter(Collider& collision) {
   Crush(collision, BoomPosition(), MaxPower);
 }
 
-void WreckingBallSwings::CollisionEnter() {
-  if (!NeedShock || shockFirst) return;
-  shockFirst = true;
-  ShockBig();
-}
+void WreckingBallSwings::CollisionEnter() { FirstLanding(); }
 
 void WreckingBallSwings::UnenableProp() {
   if (Collider* own = OwnCollider()) own->SetEnabled(false);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "graphics/camera.h"
 #include "graphics/display.h"
@@ -26,11 +27,11 @@ class MenuRun : public GameRun {
 
   /// A touch down on the middle of a node's rectangle in the next frame; Release lifts it where it is.
   void Press(const Node& node) { Press(Centre(node)); }
-  void Press(Vec2 at) {
+  void Press(const Vec2& at) {
     at_ = at;
     Queue(InputEvent::Press(at));
   }
-  void MoveTo(Vec2 at) {
+  void MoveTo(const Vec2& at) {
     at_ = at;
     Queue(InputEvent::Move(at));
   }
@@ -59,7 +60,7 @@ class MenuRun : public GameRun {
   }
 
   /// Where a point of the level shows on the screen.
-  static Vec2 OnScreen(Vec3 world) {
+  static Vec2 OnScreen(const Vec3& world) {
     const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
@@ -71,13 +72,13 @@ class MenuRun : public GameRun {
 
  private:
   static std::filesystem::path Fresh(const std::string& name, const std::string& record) {
-    const std::filesystem::path user = TestFolder(name);
+    std::filesystem::path user = TestFolder(name);
     std::filesystem::remove_all(user);
     std::filesystem::create_directories(user);
     if (!record.empty()) std::ofstream(user / "UserData.json") << record;
     return user;
   }
-  void Queue(InputEvent event) { GetInput().QueueAtFrame(GetEngine().FrameCount() + 1, event); }
+  void Queue(InputEvent event) { GetInput().QueueAtFrame(GetEngine().FrameCount() + 1, std::move(event)); }
 
   Vec2 at_{0, 0};
 };

@@ -29,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-  const fs::path folder = support::TestFolder(
-      std::string("survivors_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder = support::TestFolder(std::string("survivors_") +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

@@ -50,8 +50,8 @@ class LevelOneTest : public ::testing::Test {
 
   /// A fresh user folder of this test's own: tests run side by side.
   static fs::path FreshFolder() {
-    const fs::path folder = support::TestFolder(
-        std::string("world_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = support::TestFolder(std::string("world_") +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -76,6 +76,7 @@ TEST_F(RouteTest, LookupsOutOfRangeYieldNothing) {
 
 TEST(DijkstraRoteFind, MatricesFromListsAndBack) {
   std::vector<std::vector<int>> rows;
+  rows.reserve(DijkstraRoteFind::Metro.size());
   for (const auto& row : DijkstraRoteFind::Metro) rows.emplace_back(row.begin(), row.end());
   EXPECT_EQ(DijkstraRoteFind::dijkstra(rows, 0, 3), (std::vector<int>{0, 5, 4, 3}));
   EXPECT_EQ(DijkstraRoteFind::ChangeArrayToList({1, 2, 3, 4}),

@@ -18,7 +18,7 @@ class SurvivorTest : public WorldFixture {
   SurvivorTest() { manager_ = engine_->CreateNode("SurvivorMananger")->AddComponent<SurvivorMananger>(); }
 
   /// A survivor of `health` at `position`, set up from a level record and listened to.
-  SurvivorBase* Survivor(Vec3 position = {0, 0, 0}, float health = 20) {
+  SurvivorBase* Survivor(const Vec3& position = {0, 0, 0}, float health = 20) {
     Node* node = engine_->CreateNode("Survivor" + std::to_string(hits_.size()), &manager_->GetNode());
     node->SetPosition(position);
     auto* survivor = node->AddComponent<SurvivorBase>();

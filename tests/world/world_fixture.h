@@ -47,7 +47,7 @@ class WorldFixture : public ::testing::Test {
     return holder;
   }
   template <class T>
-  T* AddMarker(Node* holder, const std::string& name, Vec3 position, int id = 0) {
+  T* AddMarker(Node* holder, const std::string& name, const Vec3& position, int id = 0) {
     Node* node = engine_->CreateNode(name, holder);
     node->SetPosition(position);
     node->AddComponent<CircleCollider>();

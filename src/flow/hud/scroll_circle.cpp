@@ -29,7 +29,7 @@ void ScrollCircle::OnEndDrag(const PointerEvent& event) {
   if (GameUIManager* hud = GameUIManager::Instance()) hud->SetIsDragJoy(false);
 }
 
-void ScrollCircle::SetContentPos(Vec2 pos) {
+void ScrollCircle::SetContentPos(const Vec2& pos) {
   CurrPoint = pos;
   if (Content()) Content()->SetAnchoredPosition(pos);
 }

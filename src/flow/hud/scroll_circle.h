@@ -16,7 +16,7 @@ class ScrollCircle final : public ScrollRect {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   /// Puts the knob at `pos`, as under a finger.
-  void SetContentPos(Vec2 pos);
+  void SetContentPos(const Vec2& pos);
 
   float Radius = 0;
   Vec2 CurrPoint{0, 0};

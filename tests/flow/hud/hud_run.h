@@ -30,12 +30,13 @@ class HudRun : public support::MenuRun {
 
   /// The outcome in the last level report sent to the host; 0 when none was sent.
   int LastLevelState() const {
-    for (auto sent = Sent().rbegin(); sent != Sent().rend(); ++sent) {
-      const nlohmann::json record = nlohmann::json::parse(*sent, nullptr, false);
+    int state = 0;
+    for (const std::string& sent : Sent()) {
+      const nlohmann::json record = nlohmann::json::parse(sent, nullptr, false);
       if (record.is_object() && record.value("className", "") == "VeyRecordLevelInfo")
-        return record.value("levelState", 0);
+        state = record.value("levelState", 0);
     }
-    return 0;
+    return state;
   }
 };
 

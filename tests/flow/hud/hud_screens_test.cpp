@@ -16,7 +16,7 @@ namespace holdout::test {
 namespace {
 
 /// The shown pictures and texts of the HUD that leave the screen, by path.
-std::vector<std::string> OffScreen(Vec2 screen) {
+std::vector<std::string> OffScreen(const Vec2& screen) {
   std::vector<Canvas::DrawnGraphic> drawn;
   Canvas::CollectGraphics(drawn);
   std::vector<std::string> out;

@@ -13,7 +13,7 @@ namespace holdout::test {
 namespace {
 
 /// A finger down at `from` that then goes along `path`, a frame a step, and stays down.
-void Drag(HudRun& run, Vec2 from, const std::vector<Vec2>& path) {
+void Drag(HudRun& run, const Vec2& from, const std::vector<Vec2>& path) {
   run.Press(from);
   run.Frames(1);
   for (const Vec2& to : path) {
