@@ -232,10 +232,12 @@ class BulletDirections {
 };
 
 // The weapons whose shots follow the barrel: a held finger must not send them above the touch, as a
-// recoil already in the pose when a shot is read would.
+// recoil already in the pose when a shot is read would, nor below it, as a breath of the ready pose
+// kept through the firing would.
 TEST(GunnerAimedShots, AHeldFingerSendsBarrelShotsWhereHeAims) {
   for (const int id : {1, 2}) {
     GunnerStage stage(id);
+    stage.Frames(50);  // the ready pose breathes out
     const Vec3 pivot = stage.Pivot();
     const Vec3 aim = pivot + Vec3(25, 0.375f, 0);  // a slope of 0.015
     stage.Press(stage.Screen(aim));
