@@ -300,40 +300,18 @@ TEST(ScreensTest, TheFirstLevelPointsAtTheNearestZombie) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-// The first two shipped levels with the tutorial's tap steps: in level 1 the slowed tap on the
-// barrel once four walkers are out, in level 2 the shot that drops the wrecking ball, each with its
-// marker for the hand. Level 2 pays enough for the second gun.
+// The first three shipped levels, which carry the tutorial's steps: the shooting hint in level 1, the
+// slowed tap on the barrel in level 2 and the shot that drops the wrecking ball in level 3. Level 3
+// pays enough for the second gun, so that the guided purchase follows at once.
 std::filesystem::path TutorialLevels(support::DataFolder& data) {
   const std::filesystem::path sources = std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path();
-  const std::filesystem::path stages = std::filesystem::path(HOLDOUT_DATA_FOLDER) / "Resources/Level";
-  const auto read = [](const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+  const auto read = [&](const char* file) {
+    std::ifstream stream(sources / file);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
   };
-  // A level's text with more lines before its closing brace.
-  const auto level = [&](const char* file, const std::string& lines) {
-    std::string text = read(sources / file);
-    return text.insert(text.rfind('}'), lines);
-  };
-  // A stage with one more tutorial marker among its markers.
-  const auto stage = [&](const char* file, const char* name, nlohmann::ordered_json position,
-                         const char* which) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(read(stages / file), nullptr, true, true);
-    json["children"]["EnemyRoutePoints"]["children"][name] = {
-        {"position", position},
-        {"CircleCollider", {{"radius", 0.6}, {"isTrigger", true}}},
-        {"NGPoint", {{"currNGPoint", which}}}};
-    return json.dump();
-  };
-  nlohmann::ordered_json barrel = nlohmann::ordered_json::parse(read(stages / "1.json"), nullptr, true,
-                                                                true)["children"]["Barrel1"]["position"];
-  barrel[1] = barrel[1].get<float>() + 0.8f;
-  const std::string second = std::regex_replace(level("level_002.txtpb", "  LevelEvent: \"3_3_5_1_-2_1\"\n"),
-                                                std::regex("ExtraCouns: [0-9]+"), "ExtraCouns: 1500");
-  data.Levels(read(sources / "enemies.txtpb") + level("level_001.txtpb", "  LevelEvent: \"3_3_4_1_-4_1\"\n") +
-              second)
-      .Resource("Level/1.json", stage("1.json", "OilMark", barrel, "Oil_Point_1"))
-      .Resource("Level/2.json", stage("2.json", "BallMark", {0.5, 0.2}, "Ball_Point_1"));
+  const std::string third =
+      std::regex_replace(read("level_003.txtpb"), std::regex("ExtraCouns: [0-9]+"), "ExtraCouns: 1500");
+  data.Levels(read("enemies.txtpb") + read("level_001.txtpb") + read("level_002.txtpb") + third);
   EXPECT_TRUE(data.Build());
   return data.Root();
 }
@@ -349,8 +327,8 @@ bool SettlementShown() {
 }
 
 // A new player's way, by real touches: level 1 at once with the shooting hint, won by shots at the
-// zombies, with the slowed tap on the barrel; its settlement; the shop with the guided upgrade and
-// the guided start; level 2 with the shot that drops the wrecking ball; the guided purchase. Then the
+// zombies; its settlement; the shop with the guided upgrade and the guided start; level 2 with the
+// slowed tap on the barrel; level 3 with the shot that drops the wrecking ball; the guided purchase. Then the
 // game quits from the title, and a new start finds the title with the coins and the weapons as they were.
 void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& tag, int width, int height) {
   const std::string name = "new_player_" + tag;
@@ -385,25 +363,6 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
   ASSERT_TRUE(playUntil([] { return Step() != NoviceGuidanceState::FAST_SHOOT; }, 1800));
   EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED) << "the pointed zombie was shot";
 
-  ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP; }, 3600));
-  Ref<PropBase> barrel;
-  for (PropBase* prop : PropManager::Instance()->FindProps({0, 0, 0}, 1000, nullptr))
-    if (prop->GetNode().Name() == "Barrel1") barrel = prop;
-  ASSERT_TRUE(barrel);
-  run.Frames(90);
-  EXPECT_LT(Time::TimeScale(), 0.5f) << "the game slows down until the tap";
-  const Vec2 mark = support::MenuRun::OnScreen(
-      RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 2)->Position());
-  EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, mark.x, 1);
-  run.Shot(tag + "_guide_tap_prop");
-  run.Press(support::MenuRun::OnScreen(barrel->GetNode().Position() + Vec3(0, 0.8f, 0)));
-  run.Frames(2);
-  run.Release();
-  run.Frames(3);
-  EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED);
-  EXPECT_EQ(Time::TimeScale(), 1);
-  EXPECT_TRUE(!barrel || barrel->HasActive()) << "the tap set the barrel off";
-
   ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 1 is won by shots";
   EXPECT_TRUE(Shown(hud->View->SettlementSightWin));
   run.Frames(200);
@@ -426,6 +385,35 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
   run.Tap(*guide.StartGameButton);
 
   ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+  hud = GameUIManager::Instance();
+  ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP; }, 3600));
+  Ref<PropBase> barrel;
+  for (PropBase* prop : PropManager::Instance()->FindProps({0, 0, 0}, 1000, nullptr))
+    if (prop->GetNode().Name() == "Barrel1") barrel = prop;
+  ASSERT_TRUE(barrel);
+  run.Frames(90);
+  EXPECT_LT(Time::TimeScale(), 0.5f) << "the game slows down until the tap";
+  const Vec2 mark = support::MenuRun::OnScreen(
+      RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 2)->Position());
+  EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, mark.x, 1);
+  run.Shot(tag + "_guide_tap_prop");
+  run.Press(support::MenuRun::OnScreen(barrel->GetNode().Position() + Vec3(0, 0.8f, 0)));
+  run.Frames(2);
+  run.Release();
+  run.Frames(3);
+  EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED);
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(!barrel || barrel->HasActive()) << "the tap set the barrel off";
+
+  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 2 is won by shots";
+  leave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+
+  ui = UIManager::Instance();
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return !Shown(ui->ShopMenu->view->MainMask) && Shown(ui->ShopMenu->view->MapButton); }, 240));
+  run.Tap(*ui->ShopMenu->view->MapButton);
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
   ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP2; }, 3600));
   hud = GameUIManager::Instance();
   const Vec2 ball = support::MenuRun::OnScreen(
@@ -436,9 +424,9 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
   EXPECT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::DONT_NEED; }, 120))
       << "the shot at the mark drops the ball";
   run.Release();
-  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 2 is won by shots";
+  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 3 is won by shots";
   leave();
-  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 3);
 
   ui = UIManager::Instance();
   NoviceGuidanceView& shopGuide = *ui->NoviceGuidanceMenu->view;
@@ -475,7 +463,7 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
   EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(1));
   EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(2));
   EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1);
-  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 3);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
