@@ -258,7 +258,7 @@ void ZombieAbomination::DeathReaction(float& delay) {
 }
 
 void ZombieAbomination::MoveFrame() {
-  Walk(_speed, true, true);
+  Walk(_speed, Wall::Jump, true);
   moveState->CheckTransition();
   prevPoint = Position();
 }

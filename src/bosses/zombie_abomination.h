@@ -36,6 +36,7 @@ class ZombieAbomination : public ZombieWalker {
 
  protected:
   bool Walks() const override { return true; }
+  float JumpVolume() const override { return 1; }
   /// His own order: the timer after the state's step, the rage before the fall, the jump last.
   void Step() override;
   /// Whether he is free of any carrier, and so lands, falls and jumps by himself.

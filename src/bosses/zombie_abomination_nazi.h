@@ -55,6 +55,8 @@ class ZombieAbominationNazi final : public ZombieAbomination {
   void Step() override;
   RoutePointBase* FindTarget(Vec3) const override { return nullptr; }
   void ResumeGait() override;
+  /// The speed bands leave his stride alone.
+  float WalkAnimatorSpeed() const override { return _animatorSpeed; }
   void EnterAttack() override;
   void AttackFrame() override;
   void LeaveAttack() override;

@@ -120,7 +120,7 @@ void ZombieBlueManBoss::MoveFrame() {
     // Always toward the survivors' side, whatever he faces.
     ProductGhostAndMove(Position() + Vec3(-1, 0, 0) * ghostMoveDistStep1, kWalkTrail);
   } else {
-    Walk(_speed, false, true);
+    Walk(_speed, Wall::Ignore, true);
   }
   prevPoint = Position();
 }

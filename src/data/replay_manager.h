@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,17 @@ struct ReplayData {
   LevelStatus levelStatus = LevelStatus::LevelState_start;
   ItemData enemy;
 };
+
+/// A replay text read whole: its lines in order, the objects' lists of draws and the level's status.
+struct ParsedReplay {
+  std::vector<ReplayData> items;
+  std::vector<std::tuple<int, int, RandomList>> randomLists;  // kind, id, list
+  LevelStatus status = LevelStatus::LevelState_start;
+};
+
+/// The whole text, or nothing with the line and the reason in `error`. Levels and weapons are checked
+/// against the data store when there is one.
+std::optional<ParsedReplay> ParseReplay(const std::string& text, std::string& error);
 
 /// The replay recorder on the "Global" object: while a level is played it writes a line of text for
 /// every event that decides the level, and keeps the level objects' lists of draws, so that the

@@ -65,12 +65,6 @@ constexpr std::optional<size_t> FieldCount(ReplayActionType type) {
   }
 }
 
-struct ParsedReplay {
-  std::vector<ReplayData> items;
-  std::vector<std::tuple<int, int, ReplayManager::RandomList>> randomLists;  // kind, id, list
-  LevelStatus status = LevelStatus::LevelState_start;
-};
-
 /// Reads the fields of one line in order; the first that is missing or not a number spoils the line.
 class FieldReader {
  public:
@@ -194,7 +188,8 @@ std::string ReadFields(FieldReader& in, ReplayData& item) {
   return CheckRanges(item);
 }
 
-/// The whole text, or nothing with the reason in `error`.
+}  // namespace
+
 std::optional<ParsedReplay> ParseReplay(const std::string& text, std::string& error) {
   ParsedReplay parsed;
   int lineNumber = 0;
@@ -235,8 +230,6 @@ std::optional<ParsedReplay> ParseReplay(const std::string& text, std::string& er
   }
   return parsed;
 }
-
-}  // namespace
 
 bool ReplayManager::SetReplayBuffer(const std::string& s) {
   std::string error;

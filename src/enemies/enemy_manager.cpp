@@ -98,15 +98,6 @@ EnemyBase* EnemyManager::CloneEnemy(int type) {
 void EnemyManager::ProductEnemy(const ItemData& data, const EnemyData& enemyData) {
   if (data.type > 100) return ProductProductor(data, enemyData);
   if (data.type < 0) return ProductSpecial(data);
-  // An item whose start marker is missing is skipped whole, so no enemy stands half set up.
-  if (data.routeIndex >= 0) {
-    RoutePointManager* markers = RoutePointManager::Instance();
-    Node* marker = markers ? markers->GetPoint(RoutePointType::EnemyStartPoint, data.routeIndex) : nullptr;
-    if (!marker || !marker->GetComponent<EnemyStartPoint>()) {
-      Qeth_Debug::LogError(fmt::format("no enemy start point {} for kind {}", data.routeIndex, data.type));
-      return;
-    }
-  }
   EnemyBase* enemy = CloneEnemy(data.type);
   if (!enemy) return;
   enemy->Init(data, enemyData, true, 0, enemyCountInWave);

@@ -28,20 +28,24 @@ void EnemyProductor::Update() {
   if (currCount >= totalCount && Alive()) Engine::Get().DestroyImmediate(&GetNode());
 }
 
-int EnemyProductor::NextKind() const {
-  const auto either = [](EnemyType woman, EnemyType man) {
-    return static_cast<int>(Random::Range(0.0f, 1.0f) > 0.5f ? woman : man);
-  };
-  switch (static_cast<EnemyType>(startType)) {
+std::vector<int> EnemyProductor::ProducedKinds(int spawnerType) {
+  const auto kinds = [](auto... types) { return std::vector<int>{static_cast<int>(types)...}; };
+  switch (static_cast<EnemyType>(spawnerType)) {
     case EnemyType::RUNNER_ZOMBIE_PRODUCTOR:
-      return either(EnemyType::RUNNER_WOMAN_ZOMBIE, EnemyType::RUNNER_MAN_ZOMBIE);
+      return kinds(EnemyType::RUNNER_WOMAN_ZOMBIE, EnemyType::RUNNER_MAN_ZOMBIE);
     case EnemyType::SIMPLE_ZOMBIE_PRODUCTOR:
-      return either(EnemyType::NORMAL_WOMAN_ZOMBIE, EnemyType::NORMAL_MAN_ZOMBIE);
+      return kinds(EnemyType::NORMAL_WOMAN_ZOMBIE, EnemyType::NORMAL_MAN_ZOMBIE);
     case EnemyType::TITAN_ZOMBIE_PRODUCTOR:
-      return static_cast<int>(EnemyType::TITAN_ZOMBIE);
+      return kinds(EnemyType::TITAN_ZOMBIE);
     default:
-      return 0;
+      return {};
   }
+}
+
+int EnemyProductor::NextKind() const {
+  const std::vector<int> kinds = ProducedKinds(startType);
+  if (kinds.size() < 2) return kinds.empty() ? 0 : kinds.front();
+  return Random::Range(0.0f, 1.0f) > 0.5f ? kinds[0] : kinds[1];
 }
 
 void EnemyProductor::Product() {

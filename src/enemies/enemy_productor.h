@@ -23,6 +23,8 @@ class EnemyProductor final : public Component {
   void Product();
   /// The first record of that kind in the enemy table, or null.
   const EnemyData* GetEnemyDataByType(int type) const;
+  /// The kinds a timed spawner of this kind spawns; none for any other kind.
+  static std::vector<int> ProducedKinds(int spawnerType);
 
   int startType = 0;
   ItemData data;

@@ -37,19 +37,9 @@ namespace {
 
 constexpr float kMoveDensity = 30;
 constexpr float kSwingDensity = 50;
-/// However far or slow a flight, its curve holds at most this many frames.
-constexpr int kMostCurvePoints = 60 * 20;
 constexpr int kGroundLayer = 8;
 constexpr float kFallRemovalDelay = 5;
 constexpr float kDriftRemovalDelay = 10;
-
-/// The points of a curve of `length` at `density` points per unit and speed; a speed that is zero or
-/// not finite gives no curve.
-int CurvePointCount(float length, float density, float speed) {
-  const float points = length * density * speed;
-  if (!std::isfinite(points) || points <= 0) return 0;
-  return std::min(static_cast<int>(std::lround(points)), kMostCurvePoints);
-}
 
 SurvivorBase* Nearest(Vec3 from) {
   SurvivorMananger* survivors = SurvivorMananger::Instance();
@@ -93,7 +83,7 @@ class FloaterZombie::MoveState final : public FSMState {
   void DoUpdate() override {
     FloaterZombie& z = *target;
     if (Paused()) return;
-    if (!z.StepCurve()) FindWay();
+    if (!z.StepFlight(z.GetNode())) FindWay();
     // With no one left to float to it hangs where it is, but dies at no health all the same.
     if (!z._hitTarget) {
       if (z._hp <= 0) fsm->PerformTransition(Transition::Z_NeedDeath);
@@ -156,7 +146,7 @@ class FloaterZombie::AttState final : public FSMState {
   }
 
   /// One step of the swing, as a step of the flight.
-  void Patrol() { target->StepCurve(); }
+  void Patrol() { target->StepFlight(target->GetNode()); }
 
   void Att(const TrackEntry&, const ClipEvent& event) {
     FloaterZombie& z = *target;
@@ -272,7 +262,7 @@ class FloaterZombie::DeathState final : public FSMState {
     speed = ac = Vec3(0);
     if (ParticlesManager* effects = ParticlesManager::Instance())
       effects->CreateParticleAtPosOffset(ParticlesManager::BloodHeadshot, z.Position(), &z.GetNode(), 4,
-                                         false, 0.0001f, false);
+                                         false, -0.0001f, false);
     if (z.collider) Destroy(z.collider.Get());
     z.collider = nullptr;
   }
@@ -361,11 +351,8 @@ void FloaterZombie::RandomStartPos() {
     b_thirdPoint = Position();
     return;
   }
-  const Vec3 p = area->GetNode().Position();
-  const float left = area->GetLeftLimit(), right = area->GetRightLimit();
-  const float up = area->GetUpLimit(), down = area->GetDownLimit();
-  b_thirdPoint = side == 3 ? Vec3(p.x + 0.5f * r1 * (right - left), up + 0.3f, z)
-                           : Vec3(right + 0.5f, p.y + r2 * (up - down), z);
+  b_thirdPoint = EntryPoint(side, r1, r2, area->GetNode().Position(), area->GetLeftLimit(),
+                            area->GetRightLimit(), area->GetUpLimit(), area->GetDownLimit(), z);
   GetNode().SetPosition(b_thirdPoint);
 }
 
@@ -420,17 +407,7 @@ void FloaterZombie::PlanCurve(Vec3 end, float density) {
   // The control point lies at the end's height, a third of the horizontal way back.
   b_secondPoint = b_thirdPoint + Vec3((b_firstPoint.x - b_thirdPoint.x) / 3, 0, 0);
   if (_animation) _animation->SetFlipX(b_firstPoint.x - b_thirdPoint.x >= 0);
-  b_pointCount = CurvePointCount(glm::distance(b_thirdPoint, b_firstPoint), density, _speed);
-  b_index = 0;
-  b_movePoints = SampleCurve(b_firstPoint, b_secondPoint, b_thirdPoint, b_pointCount);
-}
-
-bool FloaterZombie::StepCurve() {
-  if (b_index >= b_pointCount) return false;
-  b_prevPos = Position();
-  GetNode().SetLocalPosition(b_movePoints[static_cast<size_t>(b_index)]);
-  ++b_index;
-  return true;
+  SampleFlight(glm::distance(b_thirdPoint, b_firstPoint) * density * _speed, 0);
 }
 
 Vec3 FloaterZombie::HeadOf(const SurvivorBase& survivor) const {

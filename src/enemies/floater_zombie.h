@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/curve_flight.h"
 #include "enemies/enemy_base.h"
 #include "framework/fsn_system.h"
 
@@ -20,7 +21,7 @@ class Schema;
 /// A zombie hanging under a balloon: it floats on curves to the nearest survivor's head and hovers over
 /// him in high and low swings, dropping a projectile at each attack event. A shot on the balloon or the
 /// rope brings it down; any other death lets it drift away upwards.
-class FloaterZombie final : public EnemyBase {
+class FloaterZombie final : public EnemyBase, public CurveFlight {
  public:
   class MoveState;
   class AttState;
@@ -62,14 +63,6 @@ class FloaterZombie final : public EnemyBase {
   Ref<SurvivorBase> _hitTarget;
   float patrolWidth = 5.633803f;
   float patrolHeight = 2.8169014f;
-  Vec3 b_firstPoint{0, 0, 0};
-  Vec3 b_secondPoint{0, 0, 0};
-  Vec3 b_thirdPoint{0, 0, 0};
-  std::vector<Vec3> b_movePoints;
-  int b_pointCount = 0;
-  int b_index = 0;
-  Vec3 b_prevPos{0, 0, 0};
-  float b_fF = 0.02f;
   std::unique_ptr<MoveState> moveState;
   std::unique_ptr<AttState> attState;
   std::unique_ptr<DeathState> deathState;
@@ -86,8 +79,6 @@ class FloaterZombie final : public EnemyBase {
   friend class AttState;
   /// Plans the curve from the last end to `end`, `density` points per unit at speed 1, facing its way.
   void PlanCurve(Vec3 end, float density);
-  /// Takes the next point of the curve, when there is one left.
-  bool StepCurve();
   /// The head of the survivor aimed at, or the zombie's own place without one.
   Vec3 HeadOf(const SurvivorBase& survivor) const;
   /// The per-frame steps count frames: a paused game holds them.

@@ -2,6 +2,7 @@
 
 // The four states of a route-walking zombie, for the kinds that change one of them.
 
+#include "enemies/burning_run.h"
 #include "enemies/route_walker_zombie.h"
 
 namespace holdout {
@@ -48,7 +49,7 @@ class RouteWalkerZombie::AttState : public FSMState {
 };
 
 /// Falls by the animation of the killing hit, or first burns, staggering to and fro.
-class RouteWalkerZombie::DeathState : public FSMState {
+class RouteWalkerZombie::DeathState : public FSMState, public BurningRun {
  public:
   explicit DeathState(RouteWalkerZombie* owner);
   void DoBeforeEntering() override;
@@ -61,10 +62,6 @@ class RouteWalkerZombie::DeathState : public FSMState {
 
   RouteWalkerZombie* target;
   bool isBurning = false;
-  Vec3 firstPoint{0, 0, 0};
-  Vec3 secondPoint{0, 0, 0};
-  float changeDirctTimer = 0;
-  float changeDirctTime = 0;
 };
 
 /// Stands with no survivor to walk to, watching its reach.

@@ -398,10 +398,7 @@ void RouteWalkerZombie::DeathState::StartBurning() {
   z._burningTime *= Random::Range(1.0f, 1.2f);
   const Vec3 prev = At(z.prevPos, z.Position());
   const Vec3 next = At(z.nextPos, z.Position());
-  firstPoint = side == 1 ? prev : next;
-  secondPoint = side == 1 ? next : prev;
-  changeDirctTimer = 0;
-  changeDirctTime = Random::Range(2.0f, 3.0f);
+  Start(prev, next, side == 1);
   AddFire();
   CheckDirt();
 }
@@ -436,15 +433,8 @@ void RouteWalkerZombie::DeathState::DoUpdate() {
     if (z._animation) z._animation->SetAnimation(0, z.GunDieName, false);
   }
   if (z.isDown) return;
-  changeDirctTimer += dt;
-  if (glm::distance(z.Position(), secondPoint) >= glm::distance(firstPoint, secondPoint) ||
-      changeDirctTimer >= changeDirctTime) {
-    std::swap(firstPoint, secondPoint);
-    CheckDirt();
-    changeDirctTimer = 0;
-    changeDirctTime = Random::Range(1.8f, 3.0f);
-  }
-  z.GetNode().Translate(Normalized(firstPoint - secondPoint) * z.currDist * dt * z.traits.staggerRate);
+  if (Turn(z.Position(), dt)) CheckDirt();
+  z.GetNode().Translate(Away() * z.currDist * dt * z.traits.staggerRate);
 }
 
 // Idle.

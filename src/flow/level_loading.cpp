@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game_data_manager.h"
+#include "enemies/enemy_productor.h"
 #include "flow/game_manager.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
@@ -70,6 +71,11 @@ void LevelLoading::Update() {
   if (!hasStart) {
     hasStart = true;
     enemyList = GameDataManager::Instance()->GetLevelEnemyList().value_or(std::vector<int>{});
+    // What the timed spawners will spawn is read now too, so that no frame of play waits for it.
+    for (const int kind : std::vector<int>(enemyList))
+      for (const int produced : EnemyProductor::ProducedKinds(kind))
+        if (std::find(enemyList.begin(), enemyList.end(), produced) == enemyList.end())
+          enemyList.push_back(produced);
     StartRoutine(LoadResouces<int>(
         kEnemyShare, [resources, list = enemyList] { return resources->RequestEnemyLoad(list); },
         [resources](int kind, std::shared_ptr<Template> asset) {

@@ -23,6 +23,11 @@ void ParticlesManager::Describe(Schema<ParticlesManager>& schema) {
       .Field("DustPar", &ParticlesManager::DustPar);
 }
 
+void ParticlesManager::Preload() {
+  // A missing one is left to be a fault where it is made.
+  for (std::string_view name : kNamedEffects) Resources::TryLoad<Template>("Particles/" + std::string(name));
+}
+
 Node* ParticlesManager::Clone(std::string_view name) {
   // A missing effect is a fault of the content; the caller goes on without it.
   const std::shared_ptr<Template> effect = Resources::Load<Template>("Particles/" + std::string(name));

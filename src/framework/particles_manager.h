@@ -80,6 +80,8 @@ class ParticlesManager final : public Component, public SceneInstance<ParticlesM
                             bool needFollow);
 
   void Init() { RegisterInstance(this); }
+  /// Loads every effect made by name, so that no frame of play waits for one to be read.
+  static void Preload();
 
   std::string ParticalRootPath;  // kept for content; effects are always under "Particles/"
   std::shared_ptr<Template> BloodPar;
@@ -87,7 +89,10 @@ class ParticlesManager final : public Component, public SceneInstance<ParticlesM
   std::shared_ptr<Template> DustPar;
 
  protected:
-  void Awake() override { Init(); }
+  void Awake() override {
+    Init();
+    Preload();
+  }
 
  private:
   Node* Clone(std::string_view name);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/replay_manager.h"
 #include "framework/game_resources_manager.h"
 #include "framework/global_manager.h"
 #include "framework/qeth_debug.h"
+#include "resources/resources.h"
 #include "resources/template.h"
 #include "scene/enum_names.h"
 #include "scene/node.h"
@@ -62,6 +64,19 @@ PropBase* PropManager::FindPropByID(int ID) const {
   for (const Ref<PropBase>& ref : _prop)
     if (PropBase* prop = ref.Get(); prop && prop->ID() == ID) return prop;
   return nullptr;
+}
+
+void PropManager::Awake() {
+  RegisterInstance(this);
+  // The debris families are drawn from at random when a prop breaks; read them before play does.
+  for (int i = 1; i <= woodCount; ++i)
+    Resources::TryLoad<Template>(std::string(woodPathNameStart) + std::to_string(i));
+  for (int i = 1; i <= glassCount; ++i)
+    Resources::TryLoad<Template>(std::string(glassPathNameStart) + std::to_string(i));
+  // So are the carriers that enemies make for themselves when their start marker asks for one.
+  if (GameResourcesManager* resources = GameResourcesManager::Instance())
+    for (const PropType carrier : {PropType::Parachute, PropType::Tombstone})
+      resources->GetPropPrefab(static_cast<int>(carrier));
 }
 
 PropBase* PropManager::CreateProp(PropType type, Vec3 pos, Node* tr, bool needSetParent) {

@@ -48,7 +48,7 @@ class PropManager final : public Component, public SceneInstance<PropManager> {
   int ActivalbePropActivePercent() const;
 
  protected:
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override;
 
  private:
   std::map<int, Ref<PropPointer>> _propPoint;

@@ -212,10 +212,7 @@ void AnimatorEnemy::DeathState::StartBurning() {
   const Vec3 next = z.nextPos ? z.nextPos->Position() : z.Position();
   const Vec3 previous = z.nextPos ? z.prevPoint : z.Position();
   const bool forward = Random::Range(0, 2) == 1;
-  firstPoint = forward ? previous : next;
-  secondPoint = forward ? next : previous;
-  changeDirctTimer = 0;
-  changeDirctTime = Random::Range(2.0f, 3.0f);
+  Start(previous, next, forward);
   if (ParticlesManager* effects = ParticlesManager::Instance()) {
     Node* fire = effects->CreateParticleWithChangeOrder(
         ParticlesManager::Burning, z.WeightCenter ? z.WeightCenter->Position() : z.Position(), &z.GetNode(),
@@ -237,18 +234,8 @@ void AnimatorEnemy::DeathState::DoUpdate() {
     return;
   }
   if (z.isDown) return;
-  changeDirctTimer += dt;
-  const Vec3 at = z.Position();
-  if (glm::distance(at, secondPoint) >= glm::distance(firstPoint, secondPoint) ||
-      changeDirctTimer >= changeDirctTime) {
-    std::swap(firstPoint, secondPoint);
-    CheckDirt();
-    changeDirctTimer = 0;
-    changeDirctTime = Random::Range(1.8f, 3.0f);
-  }
-  const Vec3 away = firstPoint - secondPoint;
-  if (glm::length(away) > 0)
-    z.GetNode().SetPosition(at + glm::normalize(away) * z.currDist * dt * kBurningRunRate);
+  if (Turn(z.Position(), dt)) CheckDirt();
+  z.GetNode().SetPosition(z.Position() + Away() * z.currDist * dt * kBurningRunRate);
 }
 
 void AnimatorEnemy::DeathState::CheckDirt() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "enemies/burning_run.h"
 #include "enemies/enemy_base.h"
 #include "framework/animator_listener.h"
 #include "framework/fsm_state.h"
@@ -117,7 +118,7 @@ class AnimatorEnemy : public EnemyBase {
 };
 
 /// Falls by the killing hit's clip, or first burns, running to and fro.
-class AnimatorEnemy::DeathState : public FSMState {
+class AnimatorEnemy::DeathState : public FSMState, public BurningRun {
  public:
   explicit DeathState(AnimatorEnemy* owner);
   void DoBeforeEntering() override;
@@ -127,10 +128,6 @@ class AnimatorEnemy::DeathState : public FSMState {
 
   AnimatorEnemy* target;
   bool isBurning = false;
-  Vec3 firstPoint{0, 0, 0};
-  Vec3 secondPoint{0, 0, 0};
-  float changeDirctTimer = 0;
-  float changeDirctTime = 0;
 };
 
 /// Never entered: nothing asks for it.

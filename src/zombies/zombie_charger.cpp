@@ -91,7 +91,7 @@ void ZombieCharger::EnterAttack() {
   ZombieWalker::EnterAttack();
   ResetCharge();
   SpeedUp();
-  Walk(currChargerSpeed, false, false);
+  Walk(currChargerSpeed, Wall::Stop, false);
 }
 
 void ZombieCharger::AttackFrame() {
@@ -99,7 +99,7 @@ void ZombieCharger::AttackFrame() {
   active = true;
   ZombieWalker::EnterAttack();
   SpeedUp();
-  Walk(currChargerSpeed, false, false);
+  Walk(currChargerSpeed, Wall::Stop, false);
   const bool gone = !_hitTargetAgent ||
                     glm::distance(Vec2(Foot()), Vec2(_hitTargetAgent->GetNode().Position())) > MaxAttackRange;
   if (gone) Request(Transition::Z_NeedMove);

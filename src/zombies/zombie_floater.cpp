@@ -47,8 +47,6 @@ constexpr float kDriftCap = 0.1f;
 constexpr float kBalloonDeathDelay = 5;
 constexpr float kDeathDelay = 10;
 constexpr float kBloodSeconds = 4;
-// However long a curve, it stays a few seconds of frames.
-constexpr int kMostSamples = 60 * 30;
 }  // namespace
 
 void ZombieFloater::Describe(Schema<ZombieFloater>& schema) {
@@ -113,12 +111,10 @@ void ZombieFloater::RandomStartPos() {
   const float r1 = GetRandom(0.3f, 1.0f);
   const float r2 = GetRandom(0.0f, 0.5f);
   const std::array<Vec3, 4> corners = CameraView::GetCorners();
-  const float left = corners[0].x, right = corners[1].x, top = corners[0].y, bottom = corners[2].y;
   const Camera* eye = Camera::Main();
   const Vec3 c = eye ? eye->GetNode().Position() : Position();
-  const float z = startPos->Position().z;
-  b_thirdPoint = k == 3 ? Vec3(c.x + 0.5f * r1 * (right - left), top + 0.3f, z)
-                        : Vec3(right + 0.5f, c.y + r2 * (top - bottom), z);
+  b_thirdPoint = EntryPoint(k, r1, r2, c, corners[0].x, corners[1].x, corners[0].y, corners[2].y,
+                            startPos->Position().z);
 }
 
 void ZombieFloater::Step() {
@@ -144,18 +140,7 @@ Vec3 ZombieFloater::WeightOf(const EnemyAttackPoint& target) const {
 }
 
 void ZombieFloater::PlanCurve(float density, int firstIndex) {
-  const float samples = glm::distance(b_thirdPoint, b_firstPoint) * density / _speed;
-  if (!std::isfinite(samples) || _speed <= 0) return;
-  b_pointCount = std::min(RoundToInt(samples), kMostSamples);
-  b_movePoints = SampleCurve(b_firstPoint, b_secondPoint, b_thirdPoint, b_pointCount);
-  b_index = firstIndex;
-}
-
-void ZombieFloater::StepCurve() {
-  b_prevPos = Position();
-  if (b_index >= 0 && b_index < static_cast<int>(b_movePoints.size()))
-    GetNode().SetLocalPosition(b_movePoints[static_cast<size_t>(b_index)]);
-  ++b_index;
+  SampleFlight(glm::distance(b_thirdPoint, b_firstPoint) * density / _speed, firstIndex);
 }
 
 // Hits and balloon.
@@ -241,7 +226,7 @@ void ZombieFloater::MoveState::FindWay() {
 void ZombieFloater::MoveState::DoUpdate() {
   ZombieFloater& z = *target;
   if (z.b_index < z.b_pointCount)
-    z.StepCurve();
+    z.StepFlight(z.GetNode());
   else
     FindWay();
   if (!z._hitTargetAgent) return;
@@ -282,7 +267,7 @@ void ZombieFloater::AttState::DoUpdate() {
   if (static_cast<float>(z.b_index) >= kArcLeft * static_cast<float>(z.b_pointCount))
     FindWay();
   else
-    z.StepCurve();
+    z.StepFlight(z.GetNode());
 }
 
 // Hit.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/curve_flight.h"
 #include "zombies/animator_enemy.h"
 
 namespace holdout {
@@ -12,7 +13,7 @@ class Template;
 
 /// The zombie hung under a balloon: it floats in from beyond the view on curves to a survivor's
 /// marker, circles above it dropping gas bottles, and falls when its balloon or rope is shot.
-class ZombieFloater final : public AnimatorEnemy {
+class ZombieFloater final : public AnimatorEnemy, public CurveFlight {
  public:
   class MoveState;
   class AttState;
@@ -45,14 +46,6 @@ class ZombieFloater final : public AnimatorEnemy {
   Ref<Node> Rope;
   float patrolWidth = 0;
   float patrolHeight = 0;
-  Vec3 b_firstPoint{0, 0, 0};
-  Vec3 b_secondPoint{0, 0, 0};
-  Vec3 b_thirdPoint{0, 0, 0};
-  std::vector<Vec3> b_movePoints;
-  int b_pointCount = 0;
-  int b_index = 0;
-  Vec3 b_prevPos{0, 0, 0};
-  float b_fF = 0;
   std::unique_ptr<MoveState> moveState;
   std::unique_ptr<AttState> attState;
   std::unique_ptr<HitState> hitState;
@@ -68,7 +61,6 @@ class ZombieFloater final : public AnimatorEnemy {
   EnemyAttackPoint* FindTarget();
   /// Samples the curve over the three points; a speed that is zero or not finite plans none.
   void PlanCurve(float density, int firstIndex);
-  void StepCurve();
   void ReactToHit();
   void EnableBallonAndRope(bool enabled);
   Vec3 WeightOf(const EnemyAttackPoint& target) const;

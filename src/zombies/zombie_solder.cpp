@@ -155,7 +155,7 @@ void ZombieSolder::EnterMove() {
 }
 
 void ZombieSolder::MoveFrame() {
-  Walk(_speed, true, true);
+  Walk(_speed, Wall::Jump, true);
   if (needChangeByTime) {
     changeTimer += Time::DeltaTime();
     if (changeTimer > AttackMovingTime) moveState->CheckTransition();

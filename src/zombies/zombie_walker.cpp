@@ -23,7 +23,6 @@
 namespace holdout {
 
 namespace {
-constexpr float kJumpVolume = 0.3f;
 constexpr float kWallJumpPower = 1.5f;
 // How far inside the view's side edges a walker must be to count as in view: its whole body.
 constexpr float kViewMargin = 2;
@@ -87,7 +86,7 @@ void ZombieWalker::StopGait() {
 
 void ZombieWalker::TakeOff(bool withSound) {
   isFlying = true;
-  if (withSound) PlaySound(AudioName::AbominationJump, kJumpVolume);
+  if (withSound) PlaySound(AudioName::AbominationJump, JumpVolume());
   SetBool(AirbornName, true);
   StopGait();
   SetTrigger(JumpName);
@@ -239,7 +238,12 @@ void ZombieWalker::Strike() {
   _hitTargetAgent->GetHit(_damage);
 }
 
-void ZombieWalker::Walk(float speed, bool jumpWalls, bool face) {
+void ZombieWalker::Walk(float speed, Wall wall, bool face) {
+  if (wall == Wall::Ignore) {
+    if (_controller) _controller->Movement(Displacement(speed), _platfromOffset);
+    if (face) moveState->CheckDirt();
+    return;
+  }
   if (_isWaittingForCar || _isCarring || !Walks()) {
     if (_waittedCar || _carringTombstone) {
       SetBool(AirbornName, false);
@@ -257,18 +261,20 @@ void ZombieWalker::Walk(float speed, bool jumpWalls, bool face) {
   if (!_controller) return;
   const CheckObsValue r = _controller->CheckObstruct(_checkedNormal);
   if (r.ObsCheck) {
-    if (!jumpWalls) return;
+    if (wall == Wall::Stop) return;
     TakeOff(true);
     _controller->Jump(kWallJumpPower);
     return;
   }
   if (r.NormalCheck) MoveUp(r);
-  const float dt = Time::DeltaTime();
-  const Vec2 step = _highSlope
-                        ? -_checkedNormal * speed * dt * RateNow()
-                        : -Flat(GetNode().Right()) * speed * dt * _speedRate / _colliderRat * _bandsSpeedRate;
-  _controller->Movement(step, _platfromOffset);
+  _controller->Movement(Displacement(speed), _platfromOffset);
   if (face) moveState->CheckDirt();
+}
+
+Vec2 ZombieWalker::Displacement(float speed) const {
+  const float dt = Time::DeltaTime();
+  return _highSlope ? -_checkedNormal * speed * dt * RateNow()
+                    : -Flat(GetNode().Right()) * speed * dt * _speedRate / _colliderRat * _bandsSpeedRate;
 }
 
 // Move.
@@ -292,7 +298,7 @@ void ZombieWalker::MoveState::DoUpdate() { target->MoveFrame(); }
 
 void ZombieWalker::MoveFrame() {
   if (moveState->CheckTransition()) return;
-  Walk(_speed, true, true);
+  Walk(_speed, Wall::Jump, true);
   if (!Walks()) StopGait();
   prevPoint = Position();
 }
@@ -308,7 +314,7 @@ void ZombieWalker::MoveState::CheckDirt() {
   ZombieWalker& z = *target;
   const float a = Tools::Angle_360(z.prevPoint, z.Position());
   z.currDirt = a > -90 && a <= 90 ? eightDirt::back : eightDirt::forward;
-  z.SetAnimatorSpeed(z._animatorSpeed * z.RateNow());
+  z.SetAnimatorSpeed(z.WalkAnimatorSpeed());
   z.acceleration = 0;
   z.ResumeGait();
   z.isDown = false;

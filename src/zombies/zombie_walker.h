@@ -83,14 +83,23 @@ class ZombieWalker : public AnimatorEnemy {
   virtual void EnterMove() {}
   /// A frame of the move state: the target check, then the walk.
   virtual void MoveFrame();
+  /// The animator speed the facing step sets while walking.
+  virtual float WalkAnimatorSpeed() const { return _animatorSpeed * RateNow(); }
+  /// How loud a jump or a fall sounds.
+  virtual float JumpVolume() const { return 0.3f; }
 
   /// Two distinct limbs torn off by a blast, by the kind's order of the four draws.
   void RemoveAll(Vec2 pos, float power, const RemovableBodyPart (&byDraw)[4]);
 
   /// Off the ground: the flag, the clip and, for a jump, its sound.
   void TakeOff(bool withSound);
-  /// A frame's walk at `speed`; a wall ahead makes the walker jump, or stops it when `jumpWalls` is off.
-  void Walk(float speed, bool jumpWalls, bool face);
+  /// What a wall ahead does to a walk.
+  enum class Wall { Jump, Stop, Ignore };
+  /// A frame's walk at `speed`. `Wall::Ignore` is the bare step: no carrier, air, wall or slope
+  /// condition holds it back.
+  void Walk(float speed, Wall wall, bool face);
+  /// A frame's displacement at `speed`: along the slope on a steep one, else straight ahead.
+  Vec2 Displacement(float speed) const;
   /// The ragdoll's component, when the walker has one.
   holdout::Ragdoll* Loose() const;
   /// The body let go, and the ragdoll shown once.

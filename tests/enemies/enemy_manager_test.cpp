@@ -88,7 +88,6 @@ TEST_F(EnemyManagerTest, ATimedSpawnerSpawnsItsCountAtItsIntervalsAndGoes) {
 TEST_F(EnemyManagerTest, ItemsThatCannotBeBuiltAreSkippedWhole) {
   const ItemData broken[] = {
       Item(5),                                                        // a kind without a template
-      Item(1, 7),                                                     // a start marker that is missing
       Item(static_cast<int>(EnemyType::TITAN_ZOMBIE_PRODUCTOR) + 1),  // a spawner kind that spawns nothing
       Item(-9),                                                       // no such special spawn
   };
@@ -97,6 +96,21 @@ TEST_F(EnemyManagerTest, ItemsThatCannotBeBuiltAreSkippedWhole) {
   EXPECT_EQ(enemies_->EnemyCount(), 0);
   EXPECT_EQ(enemies_->LevelTotalEnemyCount, 0);
   EXPECT_EQ(enemies_->GetNode().ChildCount(), 0) << "nothing half built is left standing";
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// A wave's end waits for every item's death, so an enemy whose start marker is missing must still come:
+// it starts where it is and can be killed.
+TEST_F(EnemyManagerTest, AnEnemyWithoutItsStartMarkerStillComesAndCounts) {
+  enemies_->ProductEnemy(Item(1, 7), Walker(1));
+  ASSERT_EQ(enemies_->EnemyCount(), 1);
+  EXPECT_EQ(enemies_->LevelTotalEnemyCount, 1);
+  Frames(60);
+  EnemyBase* zombie = enemies_->GetEnemyByIndex(0);
+  ASSERT_NE(zombie, nullptr);
+  zombie->GetHit(EnemyPart::HEAD, 100000, zombie->Position(), {-1, 0, 0}, 1, DamageType::buttle);
+  Frames(2);
+  EXPECT_EQ(enemies_->TotalDeathEnemyCount, 1);
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

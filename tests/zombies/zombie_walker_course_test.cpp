@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "bosses/zombie_blue_man_boss.h"
 #include "physics/box_collider.h"
 #include "physics/circle_collider.h"
 #include "physics/one_way_platform.h"
+#include "physics/physics.h"
 #include "scene/engine.h"
 #include "scene/node.h"
 #include "world/jump_fall_point.h"
@@ -98,6 +100,28 @@ TEST_F(WalkerCourse, ARunnerDropsOffAShelfAtItsMarkerAndLeapsAtAJumpMarker) {
   EXPECT_TRUE(UntilGunnerHurt(20));
   EXPECT_NEAR(runner->Position().y, kRoad, 0.3f) << "on its feet on the road";
   runner->GetHit(EnemyPart::HEAD, 10000, runner->Position(), {-1, 0, 0}, 1, DamageType::buttle);
+}
+
+// The blue man walks on where a wall stands in his way: no jump, no halt. The wall lets his body through,
+// so only his own wall check could stop him; his blinks are held off to leave him walking alone.
+TEST_F(WalkerCourse, TheBlueManWalksThroughAWall) {
+  Open({EnemyType::BLURMAN_BOSS_LEVEL2});
+  Node* wall = Block("Wall", 9, {6, kRoad + 2, 0}, 0, {0.5f, 4});
+  auto* boss = Next<ZombieBlueManBoss>();
+  ASSERT_NE(boss, nullptr);
+  boss->ghostMoveInvokeStep1 = 1000;
+  Physics::IgnoreCollision(*boss->_controller->GetNode().GetComponent<BoxCollider>(),
+                           *wall->GetComponent<BoxCollider>());
+  bool jumped = false;
+  const bool past = run_->RunUntil(
+      [&] {
+        jumped = jumped || boss->isFlying;
+        return boss->Position().x < 4;
+      },
+      60 * 30);
+  EXPECT_TRUE(past) << "stopped at x " << boss->Position().x;
+  EXPECT_FALSE(jumped);
+  boss->GetHit(EnemyPart::HEAD, 100000, boss->Position(), {-1, 0, 0}, 1, DamageType::buttle);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // code does it. One benchmark iteration is one whole frame without drawing. horde_floor.cpp makes the same
 // solver calls straight on Box2D.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
@@ -59,12 +60,12 @@ std::shared_ptr<AnimatorController> WalkController() {
   for (size_t i = 0; i < paths.size(); ++i) {
     const std::string swing = std::to_string(23 * std::sin(0.5f * i + 0.3f));
     const std::string back = std::to_string(-23 * std::sin(0.5f * i + 0.3f));
-    tracks += (i ? ", \"" : "\"") + paths[i] + "\": {\"rotation\": [[0, " + swing + "], [0.5, " + back +
-              "], [1, " + swing + "]]}";
+    tracks += fmt::format(R"({}"{}": {{"rotation": [[0, {}], [0.5, {}], [1, {}]]}})", i ? ", " : "", paths[i],
+                          swing, back, swing);
   }
   std::string error;
-  auto walk = AnimationClip::Parse("{\"length\": 1, \"loop\": true, \"tracks\": {" + tracks + "}}", "Walk",
-                                   nullptr, &error);
+  auto walk = AnimationClip::Parse(fmt::format(R"({{"length": 1, "loop": true, "tracks": {{{}}}}})", tracks),
+                                   "Walk", nullptr, &error);
   if (!walk) Log::Fault("walk clip: " + error);
   auto controller = AnimatorController::Parse(
       R"({"layers": {"Base": {"start": "Walk", "states": {"Walk": {"clip": "Walk"}}}}})", "Walker",

@@ -44,11 +44,11 @@ class Floor {
     Box(b2_staticBody, {0, -1}, {200, 1}, kGround, kFeet | kLimb);
     ground[0].shape.SetAsBox(200, 1);
     ground[0].MoveTo({0, -1}, 0);
-    hitBoxes.resize(6 * count);
+    hitBoxes.resize(size_t{6} * count);
     for (Placed& hitBox : hitBoxes) hitBox.shape.SetAsBox(0.2f, 0.4f);
     for (int i = 0; i < count; ++i) {
       b2Body* feet = Box(b2_dynamicBody, {Between(-15, 20), 0.3f}, {0.5f, 0.25f}, kFeet, kGround);
-      walkers.push_back({feet, std::span(hitBoxes).subspan(6 * i, 6)});
+      walkers.push_back({feet, std::span(hitBoxes).subspan(size_t{6} * i, 6)});
     }
     ragdolls.resize(count / 2);
     for (Ragdoll& ragdoll : ragdolls) ragdoll = DropRagdoll();

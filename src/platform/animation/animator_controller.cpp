@@ -139,7 +139,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
           if (!field.is_boolean()) Fail(where + "/self: expected true or false");
           result.toSelf = field.get<bool>();
         } else {
-          Fail(where + ": \"" + key + "\" is not part of a transition (to, when, exit, fade, offset, self)");
+          Fail(fmt::format("{}: \"{}\" is not part of a transition (to, when, exit, fade, offset, self)",
+                           where, key));
         }
       }
       // A way with no condition waits for the end of the clip.
@@ -169,13 +170,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
           if (!value.is_array()) Fail(where + "/any: expected a list of transitions");
           for (const Json& each : value) layer.fromAny.push_back(transition(each, layer, where + "/any"));
         } else {
-          Fail(where + ": \"" + key + "\" is not part of a layer (states, start, weight, any)");
+          Fail(fmt::format("{}: \"{}\" is not part of a layer (states, start, weight, any)", where, key));
         }
       }
       size_t index = 0;
       for (const auto& [stateName, body] : body["states"].items()) {
         AnimatorState& state = layer.states[index++];
-        const std::string at = where + "/" + stateName;
+        const std::string at = fmt::format("{}/{}", where, stateName);
         if (!body.is_object()) Fail(at + ": a state is an object");
         for (const auto& [key, value] : body.items()) {
           if (key == "clip") {
@@ -200,7 +201,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
           } else if (key == "transitions") {
             if (!value.is_array()) Fail(at + "/transitions: expected a list");
           } else {
-            Fail(at + ": \"" + key + "\" is not part of a state (clip, blend, clips, speed, transitions)");
+            Fail(fmt::format("{}: \"{}\" is not part of a state (clip, blend, clips, speed, transitions)", at,
+                             key));
           }
         }
         if ((state.blendParameter >= 0) != !state.blend.empty())

@@ -1,8 +1,9 @@
 #include "animation/skeleton_data.h"
 
-#include <stdexcept>
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace holdout {
 namespace {
@@ -93,11 +94,12 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
         if (!body.is_object()) Fail("skins/" + skinName + ": expected an object of slots");
         for (const auto& [slot, attachments] : body.items()) {
           const int index = data->FindSlot(slot);
-          const std::string where = "skins/" + skinName + "/" + slot;
+          const std::string where = fmt::format("skins/{}/{}", skinName, slot);
           if (index < 0) Fail(where + ": no such slot");
           if (!attachments.is_object()) Fail(where + ": expected an object of attachment names and sprites");
           for (const auto& [attachment, sprite] : attachments.items()) {
-            if (!sprite.is_string()) Fail(where + "/" + attachment + ": expected a sprite's resource path");
+            if (!sprite.is_string())
+              Fail(fmt::format("{}/{}: expected a sprite's resource path", where, attachment));
             skin->Set(index, {attachment, sprites ? sprites(sprite.get<std::string>()) : nullptr});
           }
         }

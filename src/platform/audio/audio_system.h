@@ -60,7 +60,7 @@ class AudioSystem final : public EngineSystem {
 
   /// Where spatial sounds are heard from; their pan follows their x offset from it.
   Ref<Node> Listener() const { return listener_; }
-  void SetListener(Ref<Node> node) { listener_ = std::move(node); }
+  void SetListener(Ref<Node> node) { listener_ = node; }
   /// The x offset at which a spatial sound is fully to one side.
   float PanRange() const { return panRange_; }
   void SetPanRange(float range) { panRange_ = range > 0 ? range : 1; }

@@ -19,7 +19,8 @@ struct Sprite;
 struct SortKey {
   int layer = 0;
   int32_t order = 0;
-  friend auto operator<=>(const SortKey&, const SortKey&) = default;
+  // The linter takes the defaulted comparison's 0 for a null pointer.
+  friend auto operator<=>(const SortKey&, const SortKey&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The typefaces that text can be set in. Characters the display face lacks (Chinese) come from the

@@ -55,7 +55,7 @@ State& Fonts_() {
 std::filesystem::path Search(const FaceFile& face) {
   std::error_code error;
   for (const char* folder : face.folders) {
-    const std::filesystem::path candidate = std::filesystem::path(folder) / face.file;
+    std::filesystem::path candidate = std::filesystem::path(folder) / face.file;
     if (std::filesystem::exists(candidate, error)) return candidate;
   }
   // Some systems file fonts elsewhere: look through the whole font tree once.

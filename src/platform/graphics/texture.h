@@ -13,7 +13,8 @@ struct SDL_Renderer;
 namespace holdout {
 
 /// An image ready to draw. It keeps its pixels in memory and makes the device copy on first use by a
-/// display, so it can be loaded before any display exists and outlive one.
+/// display, so it can be loaded before any display exists and outlive one. Where frames are rarely
+/// drawn (headless runs) a loaded file is only measured, and read whole when first drawn.
 class Texture {
  public:
   /// Takes ownership of the surface.
@@ -24,6 +25,8 @@ class Texture {
 
   /// A PNG file; a clear fault and null when it cannot be read.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  /// Whether Load leaves the pixels to the first draw; the host sets it for headless runs.
+  static void SetDecodeOnFirstDraw(bool later);
   /// An image made in memory: `rgba` holds four bytes a pixel, rows from the top.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                              std::string name = {});
@@ -38,7 +41,12 @@ class Texture {
   SDL_Texture* For(SDL_Renderer* renderer, uint64_t rendererId);
 
  private:
+  /// Measures a PNG file by its header, for a texture decoded when first drawn.
+  Texture(std::filesystem::path file, int width, int height);
+  SDL_Surface* Surface();
+
   std::string name_;
+  std::filesystem::path file_;  // still to decode
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   uint64_t rendererId_ = 0;

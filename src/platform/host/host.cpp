@@ -13,6 +13,7 @@
 #include "animation/animation_system.h"
 #include "audio/audio_system.h"
 #include "graphics/display.h"
+#include "graphics/texture.h"
 #include "input/input.h"
 #include "physics/physics.h"
 #include "resources/prefs.h"
@@ -62,6 +63,8 @@ Host::Host(Options options) : options_(std::move(options)) {
   engine_ = std::make_unique<Engine>(std::move(engineOptions));
   if (!options_.dataFolder.empty()) Resources::SetDataFolder(options_.dataFolder);
   Resources::Install(*engine_);
+  // A window draws every frame and must not wait to decode an image; a headless run draws few.
+  Texture::SetDecodeOnFirstDraw(options_.headless);
   if (!options_.userFolder.empty()) Prefs::SetFolder(options_.userFolder);
 
   // Windowed, the loop paces itself: waiting for the display's refresh would tie the game to its rate.

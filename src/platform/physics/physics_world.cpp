@@ -217,7 +217,7 @@ struct LayerEntry {
 /// The colliders of one layer, in the order they were enabled. Queries test only the lists they ask for.
 struct LayerList {
   std::vector<LayerEntry> entries;
-  uint64_t validatedAt = 0;  // Node::AnyTransformVersion when every entry was last brought up to date
+  uint64_t validatedAt = 0;  // Node::LayerTransformVersion when every entry was last brought up to date
   bool validated = false;
 };
 
@@ -885,7 +885,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   /// Brings the world shapes of a layer up to date, unless no node has moved since the last time.
   LayerList& Validate(int layer) {
     LayerList& list = layers[layer];
-    const uint64_t now = Node::AnyTransformVersion();
+    const uint64_t now = Node::LayerTransformVersion(layer);
     if (list.validated && list.validatedAt == now) return list;
     for (LayerEntry& entry : list.entries) {
       const uint64_t version = entry.node->TransformVersion();

@@ -55,11 +55,16 @@ struct State {
   std::map<std::type_index, LoaderEntry> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
   ResourceRequests requests;
+  Resources::DiskWatcher watcher;
 };
 
 State& TheState() {
   static State state;
   return state;
+}
+
+void Watched(std::type_index type, std::string_view path) {
+  if (TheState().watcher) TheState().watcher(type, path);
 }
 
 std::filesystem::path ResourceRoot() { return TheState().data / "Resources"; }
@@ -143,6 +148,7 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
     Log::Fault(fmt::format("no loader for the type of resource \"{}\" ({})", path, type.name()));
     return nullptr;
   }
+  Watched(type, path);
   const std::optional<ResourceFile> file = LocateFor(*loader, path);
   if (!file) {
     if (required && IsSafePath(path)) Log::Fault(fmt::format("missing resource \"{}\"", path));
@@ -178,6 +184,7 @@ bool Resources::Exists(std::type_index type, std::string_view path) {
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {
+  Watched(typeid(std::string), path);
   const std::optional<ResourceFile> file = Locate(path, {".txt", ""});
   if (!file) return std::nullopt;
   std::ifstream in(file->location, std::ios::binary);
@@ -187,6 +194,10 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
   std::string content = std::move(text).str();
   if (content.starts_with("\xEF\xBB\xBF")) content.erase(0, 3);
   return content;
+}
+
+Resources::DiskWatcher Resources::WatchDisk(DiskWatcher watcher) {
+  return std::exchange(TheState().watcher, std::move(watcher));
 }
 
 void Resources::ClearCache() {

@@ -74,6 +74,12 @@ class Resources {
   /// Forgets every cached asset; the next load reads the file again.
   static void ClearCache();
 
+  /// Told of every load that goes to the folder rather than the cache (found or not, by type and
+  /// path); a text read counts as type std::string. For showing that play waits for no file.
+  using DiskWatcher = std::function<void(std::type_index type, std::string_view path)>;
+  /// Replaces the watcher (none: empty) and returns the one before.
+  static DiskWatcher WatchDisk(DiskWatcher watcher);
+
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader load,
                              bool member = false);
   static std::shared_ptr<void> Load(std::type_index type, std::string_view path, bool required);

@@ -271,6 +271,7 @@ Node* Engine::CreateNode(std::string name, Node* parent) {
   if (parent) {
     created->parent_ = parent;
     parent->children_.push_back(created);
+    parent->AddSubtreeLayers(created->subtreeLayers_);
   } else {
     active_->AddRoot(*created);
   }
@@ -320,7 +321,12 @@ std::vector<Node*> Engine::InstantiateAll(const std::vector<const Node*>& origin
     to->localRotation_ = from.localRotation_;
     to->localScale_ = from.localScale_;
     to->parent_ = under;
-    if (under) under->children_.push_back(to);
+    to->subtreeLayers_ = from.subtreeLayers_;
+    to->MarkTransformDirty();
+    if (under) {
+      under->children_.push_back(to);
+      under->AddSubtreeLayers(to->subtreeLayers_);
+    }
     map.Add(from, *to);
     for (const auto& component : from.components_) {
       if (component->DestroyPending()) continue;

@@ -1,6 +1,7 @@
 #include "scene/node.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 
 #include <glm/geometric.hpp>
@@ -31,19 +32,20 @@ void Decompose(const Mat4& m, Vec3& position, Quat& rotation, Vec3& scale) {
 
 }  // namespace
 
-Node::Node(std::string name) : name_(std::move(name)), stamp_(++anyTransformVersion_) {}
+Node::Node(std::string name) : name_(std::move(name)) { MarkTransformDirty(); }
 
 Node::~Node() = default;
 
 void Node::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  stamp_ = ++anyTransformVersion_;
+  AddSubtreeLayers(1u << LayerBit(layer));
+  MarkTransformDirty();
 }
 
 std::string Node::Path() const {
   std::string path = name_;
-  for (const Node* node = parent_; node; node = node->parent_) path = node->name_ + "/" + path;
+  for (const Node* node = parent_; node; node = node->parent_) path.insert(0, node->name_ + '/');
   return path;
 }
 
@@ -140,10 +142,12 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   Scene* scene = parent ? parent->scene_ : scene_;
   if (!scene && !parent && Engine::Exists()) scene = &Engine::Get().ActiveScene();
   parent_ = parent;
-  if (parent)
+  if (parent) {
     parent->children_.push_back(this);
-  else if (scene)
+    parent->AddSubtreeLayers(subtreeLayers_);
+  } else if (scene) {
     scene->AddRoot(*this);
+  }
 
   const bool mirrored = Determinant3(world) < 0 || (parent && Determinant3(parent->LocalToWorld()) < 0);
   if (keepWorld && mirrored && scale.x != 0 && scale.y != 0 && scale.z != 0) {
@@ -242,7 +246,16 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() 
 Vec3 Node::TransformDirection(Vec3 local) const { return Rotation() * local; }
 Vec3 Node::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
 
-void Node::MarkTransformDirty() { stamp_ = ++anyTransformVersion_; }
+void Node::MarkTransformDirty() {
+  stamp_ = ++anyTransformVersion_;
+  for (uint32_t layers = subtreeLayers_; layers; layers &= layers - 1)
+    layerTransformVersions_[static_cast<size_t>(std::countr_zero(layers))] = stamp_;
+}
+
+void Node::AddSubtreeLayers(uint32_t layers) {
+  for (Node* node = this; node && (node->subtreeLayers_ & layers) != layers; node = node->parent_)
+    node->subtreeLayers_ |= layers;
+}
 
 Component* Node::AddComponent(std::string_view typeName) {
   const TypeInfo* type = ComponentTypes::Find(typeName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +95,9 @@ class Node final : public Object {
   }
   /// Changes whenever any node's version does, so that a query can tell at a glance that nothing moved.
   static uint64_t AnyTransformVersion() { return anyTransformVersion_; }
+  /// Changes whenever the version of any node on that layer may have, so that a query of some layers
+  /// is not held up by what moves on others (a bullet moving before each of its rays).
+  static uint64_t LayerTransformVersion(int layer) { return layerTransformVersions_[LayerBit(layer)]; }
 
   // Components, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -146,6 +151,9 @@ class Node final : public Object {
   friend class Scene;
 
   void MarkTransformDirty();
+  /// Adds layers to this node's subtree layers and its ancestors'.
+  void AddSubtreeLayers(uint32_t layers);
+  static int LayerBit(int layer) { return layer & 31; }
   void UpdateActiveInHierarchy(bool parentActive);
   void DetachFromParent();
 
@@ -165,7 +173,11 @@ class Node final : public Object {
   mutable Mat4 localToWorld_{1.0f};
   mutable uint64_t worldVersion_ = 0;  // the version localToWorld_ was made at
   uint64_t stamp_ = 0;
+  // The layers of this node and of every node that has been below it: a change of this node may
+  // change nodes on those layers. Bits are never taken back, which only costs a needless check.
+  uint32_t subtreeLayers_ = 1;
   static inline uint64_t anyTransformVersion_ = 0;
+  static inline std::array<uint64_t, 32> layerTransformVersions_{};
   size_t storeIndex_ = 0;  // place in the engine's store of nodes
 };
 

@@ -82,8 +82,9 @@ void GridLayout::ArrangeChildren() {
   const Vec2 required{shownColumns * cellSize_.x + (shownColumns - 1) * spacing_.x,
                       shownRows * cellSize_.y + (shownRows - 1) * spacing_.y};
   // Where the block of cells starts, from the top-left, as the alignment places it.
-  const Vec2 alignment{static_cast<int>(childAlignment_) % 3 * 0.5f,
-                       static_cast<int>(childAlignment_) / 3 * 0.5f};
+  // The alignments run left to right in three rows, top to bottom.
+  const int place = static_cast<int>(childAlignment_);
+  const Vec2 alignment{static_cast<float>(place % 3) * 0.5f, static_cast<float>(place / 3) * 0.5f};
   const Vec2 start{padding_.left + (size.x - paddingTotal.x - required.x) * alignment.x,
                    padding_.top + (size.y - paddingTotal.y - required.y) * alignment.y};
   const bool fromRight = startCorner_ == GridCorner::UpperRight || startCorner_ == GridCorner::LowerRight;

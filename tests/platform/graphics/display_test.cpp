@@ -325,6 +325,41 @@ TEST_F(DisplayTest, SavesTheScreenAsPngAndJpeg) {
   std::filesystem::remove(photo);
 }
 
+TEST_F(DisplayTest, AnImageReadOnFirstDrawDrawsTheSameAndABrokenOneFaultsOnce) {
+  // A picture of a red square on blue, saved and then drawn over the whole screen through a sprite.
+  Square({0, 0}, kRed, "Back", 0, 3);
+  Draw();
+  const auto file = support::TestFolder("holdout_late_image") += ".png";
+  ASSERT_TRUE(display_->SaveScreenshot(file));
+  engine_->DestroyImmediate(engine_->FindRoot("Square"));
+  const auto drawn = [&](const std::filesystem::path& image) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::Load(image);
+    if (!sprite->texture) return Color{};
+    EXPECT_EQ(sprite->texture->Width(), 320);
+    sprite->pixels = {0, 0, 320, 180};
+    sprite->bounds = {-8.889f, -5, 17.778f, 10};
+    Node* node = engine_->CreateNode("Picture");
+    node->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    Draw();
+    engine_->DestroyImmediate(node);
+    return At({0, 0});
+  };
+  Texture::SetDecodeOnFirstDraw(true);
+  EXPECT_PRED2(Near, drawn(file), kRed);
+
+  // Its header whole, the rest cut short: measured at load, refused at the first draw, only once.
+  const auto cut = support::TestFolder("holdout_cut_image") += ".png";
+  std::filesystem::copy_file(file, cut, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(cut, 64);
+  EXPECT_PRED2(Near, drawn(cut), kBackground);
+  display_->Draw();
+  EXPECT_EQ(Log::FaultCount(), 1);
+  Texture::SetDecodeOnFirstDraw(false);
+  std::filesystem::remove(file);
+  std::filesystem::remove(cut);
+}
+
 TEST(DisplayWindow, FailsInOneLineWithoutAVideoDevice) {
   setenv("SDL_VIDEODRIVER", "absent", 1);
   try {

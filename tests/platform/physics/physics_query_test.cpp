@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "physics_fixture.h"
 
@@ -102,6 +104,39 @@ TEST_F(PhysicsQuery, QueriesSeeAMoveAtOnceAndHiddenCollidersNot) {
   Frames(1);
   EXPECT_EQ(Physics::OverlapPoint({-3, 1}, 1u << kWall), Of(ball_))
       << "and joins the new one at the next step";
+}
+
+TEST_F(PhysicsQuery, QueriesSeeAMoveOfAHolderOnAnotherLayer) {
+  // A query of one layer may skip its check while nothing on that layer moved; a holder on another
+  // layer still moves what hangs below it, however the two were joined.
+  RegisterPhysicsComponents();  // so that the colliders can be cloned
+  const auto madeBelow = [this] {
+    Node* holder = MakeNode("Holder", {0, 0});
+    MakeBox("Crate", {8, 1}, {1, 1}, std::nullopt, 0, holder, kProp);
+    return holder;
+  };
+  const auto reparented = [this] {
+    Node* holder = MakeNode("Holder", {0, 0});
+    MakeBox("Crate", {8, 1}, {1, 1}, std::nullopt, 0, nullptr, kProp)->SetParent(holder, true);
+    return holder;
+  };
+  const auto cloned = [&] {
+    Node* original = madeBelow();
+    Node* clone = engine_->Instantiate(*original);
+    original->SetActive(false);
+    return clone;
+  };
+  for (const auto& [name, make] : {std::pair<const char*, std::function<Node*()>>{"made below", madeBelow},
+                                   {"reparented", reparented},
+                                   {"cloned", cloned}}) {
+    SCOPED_TRACE(name);
+    Node* holder = make();
+    ball_->SetActive(false);
+    EXPECT_NEAR(Physics::Raycast({0, 1}, {1, 0}, 20, 1u << kProp).distance, 7.5f, 1e-4f);
+    holder->SetPosition({-2, 0, 0});
+    EXPECT_NEAR(Physics::Raycast({0, 1}, {1, 0}, 20, 1u << kProp).distance, 5.5f, 1e-4f);
+    engine_->DestroyImmediate(holder);
+  }
 }
 
 }  // namespace
