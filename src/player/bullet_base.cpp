@@ -31,7 +31,6 @@
 #include "world/prop_base.h"
 #include "world/survivor_hit_listener.h"
 #include "world/timed_props.h"
-#include "world/wrecking_ball_swings.h"
 
 namespace holdout {
 
@@ -141,9 +140,9 @@ Routine BulletBase::Fade() {
   Engine::Get().DestroyImmediate(&GetNode());
 }
 
-void BulletBase::Move(Vec3 pos) { GetNode().SetPosition(pos); }
+void BulletBase::Move(const Vec3& pos) { GetNode().SetPosition(pos); }
 
-RaycastHit BulletBase::CastTowards(Vec3 pos, uint32_t layerMask, bool includeTriggers) const {
+RaycastHit BulletBase::CastTowards(const Vec3& pos, uint32_t layerMask, bool includeTriggers) const {
   const Vec3 position = GetNode().Position();
   const Vec2 from{position.x, position.y};
   const Vec2 delta = Vec2(pos.x, pos.y) - from;
@@ -152,7 +151,7 @@ RaycastHit BulletBase::CastTowards(Vec3 pos, uint32_t layerMask, bool includeTri
   return Physics::Raycast(from, delta / length, length, layerMask, includeTriggers);
 }
 
-RaycastHit BulletBase::GetPointOfContact(Vec3 pos) { return CastTowards(pos, kPlayerBulletMask); }
+RaycastHit BulletBase::GetPointOfContact(const Vec3& pos) { return CastTowards(pos, kPlayerBulletMask); }
 
 void BulletBase::EndAt(Vec3& pos, const RaycastHit& hit) {
   hasEffect = true;
@@ -160,36 +159,62 @@ void BulletBase::EndAt(Vec3& pos, const RaycastHit& hit) {
   pos = {hit.point.x, hit.point.y, pos.z};
 }
 
+BulletBase::Met BulletBase::WhatIs(const Collider& collider) {
+  switch (collider.GetNode().Layer()) {
+    case PhysicsLayers::EnemyPart:
+      return Met::EnemyPart;
+    case PhysicsLayers::Ground:
+    case PhysicsLayers::Surface:
+      return Met::World;
+    case PhysicsLayers::Prop:
+      return Met::Prop;
+    case PhysicsLayers::Projectile:
+    case PhysicsLayers::HeavyProjectile:
+      return Met::Projectile;
+    default:
+      return Met::Other;
+  }
+}
+
+void BulletBase::SettleNonEnemy(Met met, Collider& collider, const RaycastHit& hit) {
+  // Props and projectiles count as hits, the rest as misses.
+  bool struck = false;
+  switch (met) {
+    case Met::World:
+      WorldCheckHit(collider, hit);
+      break;
+    case Met::Prop:
+      PropCheckHit(collider);
+      WorldCheckHit(collider, hit);
+      struck = true;
+      break;
+    case Met::Projectile:
+      EnemyBulletCheckHit(collider);
+      WorldCheckHit(collider, hit);
+      struck = true;
+      break;
+    case Met::EnemyPart:
+    case Met::Other:
+      break;
+  }
+  if (ScoreManager* score = ScoreManager::Instance()) {
+    if (struck)
+      score->GetShoot(EnemyPart::UNDEFINED, 0);
+    else
+      score->GetShoot(EnemyPart::NONE, -1);
+  }
+}
+
 bool BulletBase::CheckTrigger(Vec3& pos) {
   // A contact at the world origin is a hit like any other: the hit says so, not its point.
   const RaycastHit hit = GetPointOfContact(pos);
   if (!hit || hasEffect) return false;
   Collider& collider = *hit.collider;
-  ScoreManager* score = ScoreManager::Instance();
-  switch (collider.GetNode().Layer()) {
-    case PhysicsLayers::EnemyPart:
-      EnemyCheckHit(collider, hit);
-      WorldCheckHit(collider, hit);
-      break;
-    case PhysicsLayers::Ground:
-    case PhysicsLayers::Surface:
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::NONE, -1);
-      break;
-    case PhysicsLayers::Prop:
-      PropCheckHit(collider);
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
-      break;
-    case PhysicsLayers::Projectile:
-    case PhysicsLayers::HeavyProjectile:
-      EnemyBulletCheckHit(collider);
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
-      break;
-    default:
-      if (score) score->GetShoot(EnemyPart::NONE, -1);
-      break;
+  if (const Met met = WhatIs(collider); met == Met::EnemyPart) {
+    EnemyCheckHit(collider, hit);
+    WorldCheckHit(collider, hit);
+  } else {
+    SettleNonEnemy(met, collider, hit);
   }
   EndAt(pos, hit);
   return false;

@@ -57,10 +57,10 @@ class BulletBase : public Component {
   /// A range below 0 is unlimited.
   virtual void Init(float speed, float damage, BulletType type, float headshotRate, float range);
   virtual void CheckRange();
-  virtual void Move(Vec3 pos);
+  virtual void Move(const Vec3& pos);
   /// Settles what the bullet meets on its way to `pos`; `pos` becomes the hit point when it ends.
   virtual bool CheckTrigger(Vec3& pos);
-  virtual RaycastHit GetPointOfContact(Vec3 pos);
+  virtual RaycastHit GetPointOfContact(const Vec3& pos);
   virtual int EnemyCheckHit(Collider& collier, const RaycastHit& hit);
   virtual void SendDamage(Node& currName, int partCount, const RaycastHit& hit);
   virtual void CarCheckHit(Collider& collier, const RaycastHit& hit);
@@ -93,9 +93,14 @@ class BulletBase : public Component {
  protected:
   void Update() override;
   /// The ray towards `pos` over the given layers.
-  RaycastHit CastTowards(Vec3 pos, uint32_t layerMask, bool includeTriggers = false) const;
+  RaycastHit CastTowards(const Vec3& pos, uint32_t layerMask, bool includeTriggers = false) const;
   /// Ends the flight at the hit: destroyed at the end of the frame, its last position the contact point.
   void EndAt(Vec3& pos, const RaycastHit& hit);
+  /// What a hit collider is to a bullet, by its layer.
+  enum class Met { EnemyPart, World, Prop, Projectile, Other };
+  static Met WhatIs(const Collider& collider);
+  /// Settles a hit on anything but an enemy part and reports it to the score sink.
+  void SettleNonEnemy(Met met, Collider& collider, const RaycastHit& hit);
   /// Hurts the enemy of `target` on the numbered part and reports the outcome to the score sink. The
   /// enemy, or null when `target` has none; an unknown part number hurts nothing.
   EnemyBase* DealDamage(Node& target, int partCount, const RaycastHit& hit);

@@ -16,8 +16,7 @@ class EnemyAk47Bullet final : public BulletBase {
                                     PhysicsLayers::Bit(PhysicsLayers::SurvivorHit);
 
   bool CheckTrigger(Vec3& pos) override;
-  RaycastHit GetPointOfContact(Vec3 pos) override;
-  void PropCheckHit(Collider& collier) override;
+  RaycastHit GetPointOfContact(const Vec3& pos) override;
 };
 
 }  // namespace holdout

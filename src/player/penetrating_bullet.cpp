@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "data/score_manager.h"
 #include "enemies/enemy_base.h"
 #include "enemies/zombie_controller.h"
 #include "framework/qeth_debug.h"
@@ -28,49 +27,22 @@ void PenetratingBullet::Init(float speed_, float damage_, BulletType type_, floa
   penetrateType = PenetrateType::HEADONLY;
 }
 
-RaycastHit PenetratingBullet::GetPointOfContact(Vec3 pos) { return CastTowards(pos, kPlayerBulletMask); }
+bool PenetratingBullet::PassesThrough(const Collider& collider) const {
+  const ZombieController* link = collider.GetComponent<ZombieController>();
+  const EnemyBase* owner = link ? link->owner.Get() : nullptr;
+  return owner && std::any_of(penetrateEnemys.begin(), penetrateEnemys.end(),
+                              [owner](const Ref<EnemyBase>& e) { return e.Get() == owner; });
+}
 
 bool PenetratingBullet::CheckTrigger(Vec3& pos) {
   const RaycastHit hit = GetPointOfContact(pos);
-  if (hit) {
-    if (const ZombieController* link = hit.collider->GetComponent<ZombieController>()) {
-      const EnemyBase* owner = link->owner.Get();
-      const bool passed = owner && std::any_of(penetrateEnemys.begin(), penetrateEnemys.end(),
-                                               [owner](const Ref<EnemyBase>& e) { return e.Get() == owner; });
-      if (passed) return false;
-    }
-  }
-  if (!hit || hasEffect) return false;
+  if (!hit || PassesThrough(*hit.collider) || hasEffect) return false;
   Collider& collider = *hit.collider;
-  ScoreManager* score = ScoreManager::Instance();
-  const Costs& cost = Cost();
-  switch (collider.GetNode().Layer()) {
-    case PhysicsLayers::EnemyPart:
-      EnemyCheckHit(collider, hit);
-      break;
-    case PhysicsLayers::Ground:
-    case PhysicsLayers::Surface:
-      currPenetrate += cost.world;
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::NONE, -1);
-      break;
-    case PhysicsLayers::Prop:
-      currPenetrate += cost.prop;
-      PropCheckHit(collider);
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
-      break;
-    case PhysicsLayers::Projectile:
-    case PhysicsLayers::HeavyProjectile:
-      currPenetrate += cost.prop;
-      EnemyBulletCheckHit(collider);
-      WorldCheckHit(collider, hit);
-      if (score) score->GetShoot(EnemyPart::UNDEFINED, 0);
-      break;
-    default:
-      currPenetrate += cost.world;
-      if (score) score->GetShoot(EnemyPart::NONE, -1);
-      break;
+  if (const Met met = WhatIs(collider); met == Met::EnemyPart) {
+    EnemyCheckHit(collider, hit);  // its damage step pays the cost
+  } else {
+    currPenetrate += Cost().Of(met);
+    SettleNonEnemy(met, collider, hit);
   }
   if (currPenetrate < penetrateCount) return true;
   EndAt(pos, hit);

@@ -12,7 +12,6 @@ class PenetratingBullet : public BulletBase {
 
   void Init(float speed, float damage, BulletType type, float headshotRate, float range) override;
   bool CheckTrigger(Vec3& pos) override;
-  RaycastHit GetPointOfContact(Vec3 pos) override;
   int EnemyCheckHit(Collider& collier, const RaycastHit& hit) override;
   void SendDamage(Node& currName, int partCount, const RaycastHit& hit) override;
 
@@ -24,9 +23,13 @@ class PenetratingBullet : public BulletBase {
     int undefined = 2;
     int prop = 3;
     int world = 10000;
+    /// What meeting anything but an enemy part costs: projectiles as props, the rest as the world.
+    constexpr int Of(Met met) const { return met == Met::Prop || met == Met::Projectile ? prop : world; }
   };
   virtual const Costs& Cost() const = 0;
   virtual int StartBudget() const = 0;
+  /// An enemy already hit in the head is flown through, and nothing behind it on this test is met.
+  bool PassesThrough(const Collider& collider) const;
   /// A head takes the full head-shot rate whatever the enemy says of its head.
   float HeadDamage(const EnemyBase&) const override { return damage * headshotRate; }
 };

@@ -17,6 +17,7 @@ namespace holdout {
 template <class C>
 class Schema;
 class Animator;
+class GameUIManager;
 class SpriteRenderer;
 class Template;
 struct Sprite;
@@ -58,7 +59,6 @@ class Player final : public SurvivorBase {
   void SetSelfUnActive() override;
   void HitAnima() override;
   void MoveTo(int) override {}
-  virtual void GetHit(float damage, DamageType damageType) { SurvivorBase::GetHit(damage, damageType); }
   void SetHpByReplay(float hp);
 
   /// Clamps and applies an aim; returns the aim point, moved by the clamp.
@@ -66,11 +66,11 @@ class Player final : public SurvivorBase {
   /// "up" again from the last aim, with a fresh spread draw.
   void SetAimLineAndUp();
   /// The aim marker turned about `routtionPoint` by the spread angle.
-  Vec3 SetMousePos(Vec3 routtionPoint) const;
+  Vec3 SetMousePos(const Vec3& routtionPoint) const;
   /// Aims at the pointer.
   void TouchSet(float& rat, Vec3& mousePoint);
-  void TouchSet(float& rat, Vec3& mousePoint, Vec2 currMousePoint);
-  void TouchSetWithMousePoint(float& rat, Vec3 mousePoint);
+  void TouchSet(float& rat, Vec3& mousePoint, const Vec2& currMousePoint);
+  void TouchSetWithMousePoint(float& rat, const Vec3& mousePoint);
   Vec3 GetShootPoint() const;
   Vec3 GetShootStartPoint() const;
 
@@ -181,6 +181,8 @@ class Player final : public SurvivorBase {
   void Update() override;
 
  private:
+  /// A drag of the drag modes ends; a short tap that barely moved aims where it landed.
+  void EndDrag(GameUIManager& hud);
   /// The input mode's aim for this frame; false when the rest of the frame's step is skipped.
   bool AimByInputMode(float& rat, Vec3& point);
   /// "up" for an aim angle, with the spread of that kind.
@@ -189,7 +191,7 @@ class Player final : public SurvivorBase {
   /// The point 1000 units from the pivot along an aim angle.
   Vec3 AlongAngle(float rat) const;
   /// A clone of a bullet template set up and aimed along `dir`.
-  BulletBase* SpawnBullet(int index, Vec3 position, Vec3 dir, float range);
+  BulletBase* SpawnBullet(int index, const Vec3& position, const Vec3& dir, float range);
   /// The equipped model, or null.
   Node* EquippedModel() const;
   Node* Model(int index) const;

@@ -41,7 +41,7 @@ void Player::UnFlashSecond() {
 }
 
 /// Throws a piece out of a port towards and past a target, spinning.
-static Shell* Eject(const Template& piece, Node& port, Vec3 push, std::string_view sound) {
+static Shell* Eject(const Template& piece, Node& port, const Vec3& push, std::string_view sound) {
   const float s = Random::Range(-50.0f, 50.0f);
   Node* made = piece.Instantiate(port.Position(), port.Rotation() * RotationZ(s));
   const float h = Random::Range(-kShellSideways, kShellSideways);

@@ -107,7 +107,7 @@ constexpr float kFanStep = 4.5f;  // degrees between the MG42's bullets
 bool IsShotgun(int index) { return index == kShotgun || index == kShotgunSpecial; }
 
 /// The rotation that turns the x axis onto `v`, keeping up as near the world's up as it can.
-Quat TowardsX(Vec3 v) { return RotationZ(std::atan2(v.y, v.x) * kRadToDeg); }
+Quat TowardsX(const Vec3& v) { return RotationZ(std::atan2(v.y, v.x) * kRadToDeg); }
 
 Color LerpColor(Color a, Color b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -231,7 +231,7 @@ void Player::SetWeapon() {
   testspreadResumeRate = spreadResumeRate;
 }
 
-BulletBase* Player::SpawnBullet(int index, Vec3 position, Vec3 dir, float range) {
+BulletBase* Player::SpawnBullet(int index, const Vec3& position, const Vec3& dir, float range) {
   if (index < 0 || index >= static_cast<int>(bullet.size()) || !bullet[index]) return nullptr;
   Node* made = bullet[index]->Instantiate(position, TowardsX(dir));
   BulletBase* shot = made->GetComponent<BulletBase>();

@@ -35,7 +35,7 @@ void Shell::Describe(Schema<Shell>& schema) {
   schema.Field("_collideAudioName", &Shell::_collideAudioName);
 }
 
-void Shell::Init(float startRotation_, std::string collideAudioName) {
+void Shell::Init(float startRotation_, const std::string& collideAudioName) {
   startRotation = Sign(startRotation_);
   _needRotate = true;
   _collideAudioName = collideAudioName.empty() ? std::string(AudioName::BulletCasingName) : collideAudioName;
@@ -47,7 +47,7 @@ void Cartridge::Describe(Schema<Cartridge>& schema) {
   schema.Event("ChangeOrderInLayer", &Cartridge::ChangeOrderInLayer);
 }
 
-void Cartridge::Init(float invokeTime, std::string collideAudioName) {
+void Cartridge::Init(float invokeTime, const std::string& collideAudioName) {
   _collideAudioName = collideAudioName.empty() ? std::string(AudioName::PistolOnFloorName) : collideAudioName;
   Invoke("ChangeOrderInLayer", invokeTime);
 }

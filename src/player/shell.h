@@ -29,7 +29,7 @@ class Shell final : public EjectedPiece {
   static void Describe(Schema<Shell>& schema);
 
   /// Spins the way of the sign of `startRotation`; an empty sound is the casing's.
-  virtual void Init(float startRotation, std::string collideAudioName);
+  virtual void Init(float startRotation, const std::string& collideAudioName);
 };
 
 /// A dropped magazine clip: it moves in front of the units a moment after it falls.
@@ -38,7 +38,7 @@ class Cartridge final : public EjectedPiece {
   static void Describe(Schema<Cartridge>& schema);
 
   /// An empty sound is the clip's.
-  virtual void Init(float invokeTime, std::string collideAudioName);
+  virtual void Init(float invokeTime, const std::string& collideAudioName);
   void ChangeOrderInLayer();
 };
 

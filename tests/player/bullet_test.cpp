@@ -36,7 +36,7 @@ TEST(BulletParts, NamesGivePartsByTheFirstMatchingRule) {
 /// Bullets fired by hand from the gunner's own templates along +x.
 class BulletRange : public ::testing::Test {
  protected:
-  BulletBase* Fire(const char* path, Vec2 from, float damage = 10, BulletType type = BulletType::MG42,
+  BulletBase* Fire(const char* path, const Vec2& from, float damage = 10, BulletType type = BulletType::MG42,
                    float range = -1) {
     Node* node = Resources::Load<Template>(path)->Instantiate({from, 0}, Quat(1, 0, 0, 0));
     auto* bullet = node->GetComponent<BulletBase>();
@@ -46,6 +46,7 @@ class BulletRange : public ::testing::Test {
   /// Enemies standing in a row, their heads on the line y = 3.4.
   std::vector<CountingEnemy*> Row(int count, float startX, float hp = 1) {
     std::vector<CountingEnemy*> row;
+    row.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
       row.push_back(stage.Target({startX + 1.5f * static_cast<float>(i), 0}, hp));
     return row;

@@ -27,7 +27,7 @@ Vec2 CentreOf(const Component& control) {
 }
 
 /// A drag from `from` by `delta`, a few pixels a frame, then held.
-void Drag(GunnerStage& stage, Vec2 from, Vec2 delta, int steps = 12) {
+void Drag(GunnerStage& stage, const Vec2& from, const Vec2& delta, int steps = 12) {
   stage.Press(from);
   stage.Frames(2);
   for (int i = 1; i <= steps; ++i) {
@@ -39,10 +39,10 @@ void Drag(GunnerStage& stage, Vec2 from, Vec2 delta, int steps = 12) {
 struct ModeCase {
   InputType mode;
   /// Plays the gesture; the target stands at `aim` on the screen.
-  std::function<void(GunnerStage&, Vec2 aim)> gesture;
+  std::function<void(GunnerStage&, const Vec2& aim)> gesture;
 };
 
-void PressAt(GunnerStage& stage, Vec2 aim) { stage.Press(aim); }
+void PressAt(GunnerStage& stage, const Vec2& aim) { stage.Press(aim); }
 
 const ModeCase kModes[] = {
     {InputType::TouchOnly, PressAt},
@@ -51,7 +51,7 @@ const ModeCase kModes[] = {
     {InputType::TouchAndMoveDis, PressAt},
     // The joystick alone steers: its knob pushed towards the target.
     {InputType::Joystick,
-     [](GunnerStage& stage, Vec2) {
+     [](GunnerStage& stage, const Vec2&) {
        const float turn = 12 * kDegToRad;
        Drag(stage, CentreOf(*stage.hud->Joy), Vec2(std::cos(turn), std::sin(turn)) * 60.0f);
      }},
@@ -59,7 +59,7 @@ const ModeCase kModes[] = {
     // The bar alone steers: while it is held the aim turns by its last step, so the player lets go
     // once the aim is on the target.
     {InputType::TouchBar,
-     [](GunnerStage& stage, Vec2 aim) {
+     [](GunnerStage& stage, const Vec2& aim) {
        const Vec3 pivot = stage.Pivot();
        const float wanted = Tools::Angle_360_2(pivot, Camera::Main()->ScreenToWorldPoint({aim.x, aim.y, 10}));
        const Vec2 from = CentreOf(*stage.hud->Bar);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,57 @@ TEST(GunnerPosition, ATouchOnTheSetterDragsHimKeepingWhereItTookHold) {
   stage.Move(stage.Screen(grip + Vec3(6, 1, 0)));
   stage.Frames(2);
   EXPECT_NEAR(stage.gunnerNode->Position().x, moved.x, 1e-4f) << "a lifted finger lets go";
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+/// The angle in degrees of every gunner's bullet seen so far, by its node.
+class BulletDirections {
+ public:
+  void Look() {
+    for (Node* root : Engine::Get().AllRoots()) {
+      std::vector<BulletBase*> found;
+      root->GetComponentsInChildren(found);
+      for (BulletBase* shot : found) {
+        const Vec3 right = shot->GetNode().Right();
+        angles_.emplace(&shot->GetNode(), std::atan2(right.y, right.x) * kRadToDeg);
+      }
+    }
+  }
+  std::vector<float> Angles() const {
+    std::vector<float> out;
+    for (const auto& [node, angle] : angles_) out.push_back(angle);
+    return out;
+  }
+
+ private:
+  std::map<const Node*, float> angles_;
+};
+
+// The weapons whose shots follow the barrel: a held finger must not send them above the touch, as a
+// recoil already in the pose when a shot is read would, nor below it, as a breath of the ready pose
+// kept through the firing would.
+TEST(GunnerAimedShots, AHeldFingerSendsBarrelShotsWhereHeAims) {
+  for (const int id : {1, 2}) {
+    GunnerStage stage(id);
+    stage.Frames(50);  // the ready pose breathes out
+    const Vec3 pivot = stage.Pivot();
+    const Vec3 aim = pivot + Vec3(25, 0.375f, 0);  // a slope of 0.015
+    stage.Press(stage.Screen(aim));
+    BulletDirections seen;
+    for (int frame = 0; frame < 90; ++frame) {
+      stage.Frames(1);
+      seen.Look();
+    }
+    const std::vector<float> angles = seen.Angles();
+    ASSERT_GE(angles.size(), 4u) << "weapon " << id;
+    const float wanted = std::atan2(0.375f, 25.0f) * kRadToDeg;
+    for (const float angle : angles) EXPECT_NEAR(angle, wanted, 1.0f) << "weapon " << id;
+  }
 }
 
 }  // namespace
