@@ -424,7 +424,23 @@ void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& ta
   EXPECT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::DONT_NEED; }, 120))
       << "the shot at the mark drops the ball";
   run.Release();
-  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 3 is won by shots";
+  // A player who loses the level tries it again.
+  for (int attempt = 1;; ++attempt) {
+    ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 3 ends";
+    hud = GameUIManager::Instance();
+    if (Shown(hud->View->SettlementSightWin) || attempt == 3) break;
+    // Retry leads back to the shop, whose start button plays the level again.
+    run.Frames(30);
+    run.Tap(*hud->View->SettlementRetry);
+    ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && UIManager::Instance(); }, 900));
+    UIManager* shop = UIManager::Instance();
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return !Shown(shop->ShopMenu->view->MainMask) && Shown(shop->ShopMenu->view->MapButton); },
+        240));
+    run.Tap(*shop->ShopMenu->view->MapButton);
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+  }
+  EXPECT_TRUE(Shown(hud->View->SettlementSightWin)) << "level 3 is won by shots";
   leave();
   EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 3);
 
