@@ -13,6 +13,7 @@
 #include "flow/level_loading.h"
 #include "flow/level_loading_view.h"
 #include "flow/loading_blood_par.h"
+#include "framework/developer_components.h"
 #include "framework/framework_components.h"
 #include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
   ComponentTypes::Register<LevelLoadingView>("LevelLoadingView");
   ComponentTypes::Register<LoadingBLoodPar>("LoadingBLoodPar");
   RegisterFrameworkComponents();
+  RegisterDeveloperComponents();
   RegisterWorldComponents();
   RegisterDataComponents();
   RegisterMenuComponents();

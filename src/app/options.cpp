@@ -11,6 +11,8 @@
 #include "data/crash_report_sdk_mgr.h"
 #include "data/game_video_receiver.h"
 #include "data/user_level_manager.h"
+#include "framework/event_listener_test.h"
+#include "framework/screenshot.h"
 
 #ifndef HOLDOUT_VERSION
 #error "the build gives HOLDOUT_VERSION"
@@ -60,6 +62,16 @@ void AddServiceOptions(CLI::App& app, ServiceOptions& options, std::string& repl
   app.add_option(
       "--capture-folder", options.captureFolder,
       "Where the capture key (F10, F12 to stop) saves frames; a folder of the user folder when left out");
+  // DES takes eight bytes of each; a shorter text would be padded out unseen.
+  const auto eightCharacters = [](const std::string& text) {
+    return text.size() == 8 ? std::string() : std::string("eight characters");
+  };
+  app.add_option("--cipher-key", options.cipherKey, "The cipher demo's key")
+      ->check(eightCharacters)
+      ->capture_default_str();
+  app.add_option("--cipher-iv", options.cipherIv, "The cipher demo's initialisation vector")
+      ->check(eightCharacters)
+      ->capture_default_str();
 }
 
 bool ReadReplayPort(const CLI::App& app, const std::string& text, int& port) {
@@ -72,11 +84,15 @@ bool ReadReplayPort(const CLI::App& app, const std::string& text, int& port) {
   return error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= 65535;
 }
 
-void ApplyServiceOptions(const ServiceOptions& options, const std::filesystem::path& /*userFolder*/) {
+void ApplyServiceOptions(const ServiceOptions& options, const std::filesystem::path& userFolder) {
   UserLevelManager::hotPointHost = options.collectUrl;
   UserLevelManager::packageName = options.packageId;
   GameVideoReceiver::port = options.replayPort;
   CrashReportSDKMgr::applicationId = options.crashReportId;
+  Screenshot::captureFolder =
+      options.captureFolder.empty() ? userFolder / "screenshots" : options.captureFolder;
+  EventListenerTest::cipherKey = options.cipherKey;
+  EventListenerTest::cipherIv = options.cipherIv;
 }
 
 Environment Environment::Current(const char* argv0) {

@@ -20,6 +20,9 @@ struct ServiceOptions {
   std::string packageId = "com.quorvix.tolmire";
   std::string crashReportId = "5e1d0c7a93";
   std::filesystem::path captureFolder;  // empty: "screenshots" in the user folder
+  // The cipher demo's key and initialisation vector, eight characters each.
+  std::string cipherKey = "20481024";
+  std::string cipherIv = "73519246";
 };
 
 /// How the program was asked to run.

@@ -22,7 +22,15 @@ void SocialSDKMgr::AwakeSingleton() {
     sdk.ActivateApp();
     return;
   }
-  sdk.Init([this] { InitCallback(); }, [this](bool shown) { OnHideKiva(shown); });
+  // The SDK outlives this object when a test makes the game again in one process.
+  const Ref<SocialSDKMgr> self(this);
+  sdk.Init(
+      [self] {
+        if (self) self->InitCallback();
+      },
+      [self](bool shown) {
+        if (self) self->OnHideKiva(shown);
+      });
 }
 
 void SocialSDKMgr::InitCallback() {

@@ -31,7 +31,8 @@ void SocketEngine::OnSend(const std::string& data) {
 }
 
 bool SocketEngine::OnConnect(NonBlockingConnection&) {
-  Log::Info("Connect to the Server.");
+  // The log belongs to the main thread; the notice waits for its next frame.
+  connectedNotice = true;
   return true;
 }
 
@@ -52,6 +53,7 @@ bool SocketEngine::HasPending() {
 }
 
 void SocketEngine::Update() {
+  if (connectedNotice.exchange(false)) Log::Info("Connect to the Server.");
   if (!ReadyForReplay()) return;
   std::function<void()> action;
   {

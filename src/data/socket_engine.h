@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,7 @@ class SocketEngine final : public Component, public ISystemHandler {
   void OnDestroy() override;
 
  private:
+  std::atomic<bool> connectedNotice{false};
   std::mutex synchronized;
   std::function<void()> _action;
   std::unique_ptr<NonBlockingConnection> Conn;

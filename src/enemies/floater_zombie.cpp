@@ -209,6 +209,9 @@ class FloaterZombie::DeathState final : public FSMState {
     if (z._finalBehitPart == EnemyHitType::Balloon || z._finalBehitPart == EnemyHitType::Rope) {
       play(z.DownStartName);
       ac = fall;
+      // The hung balloon popped, or left on the cut rope as the free balloon.
+      for (const Ref<Node>* hung : {&z.Balloon, &z.Rope})
+        if (*hung) (*hung)->SetActive(false);
       if (z._finalBehitPart == EnemyHitType::Balloon) {
         if (MyAudioManager* audio = MyAudioManager::Instance())
           audio->Play(std::string(AudioName::BalloonPop), z.Position(), false, false);
@@ -302,6 +305,8 @@ void FloaterZombie::Describe(Schema<FloaterZombie>& schema) {
   schema.Field("Bullet", &FloaterZombie::Bullet);
   schema.Field("ShootPoint", &FloaterZombie::ShootPoint);
   schema.Field("Ballon", &FloaterZombie::Ballon);
+  schema.Field("Balloon", &FloaterZombie::Balloon);
+  schema.Field("Rope", &FloaterZombie::Rope);
   // The animation names are the skeleton's vocabulary; a kind's template may name other clips.
   schema.Field("HeadDeathName", &FloaterZombie::HeadDeathName);
   schema.Field("NormalDeathName", &FloaterZombie::NormalDeathName);

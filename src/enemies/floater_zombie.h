@@ -43,6 +43,9 @@ class FloaterZombie final : public EnemyBase {
   std::shared_ptr<Template> Bullet;
   Ref<Node> ShootPoint;
   Ref<Node> Ballon;
+  /// The balloon and rope it hangs from, which a balloon or rope hit takes away.
+  Ref<Node> Balloon;
+  Ref<Node> Rope;
   Ref<Collider> collider;
   FSNSystem fsm;
   std::string HeadDeathName = "Death_Head";

@@ -46,6 +46,7 @@ void RegisterMenuComponents() {
   ComponentTypes::Register<SetActiveWith>("SetActiveWith");
   ComponentTypes::Register<DeactiveSelf>("DeactiveSelf");
   ComponentTypes::Register<MaskTex>("MaskTex");
+  ComponentTypes::Register<OutputRendererQueue>("OutputRendererQueue");
   ComponentTypes::Register<NoviceGuidance>("NoviceGuidance");
   ComponentTypes::Register<NoviceGuidanceView>("NoviceGuidanceView");
   ComponentTypes::Register<ResourceLoading>("ResourceLoading");

@@ -5,7 +5,9 @@
 #include "graphics/camera.h"
 #include "graphics/rect.h"
 #include "graphics/sprite.h"
+#include "graphics/sprite_renderer.h"
 #include "scene/engine.h"
+#include "scene/log.h"
 #include "scene/node.h"
 #include "scene/schema.h"
 
@@ -29,7 +31,9 @@ void SetActiveWith::OnDisable() {
 }
 
 void MaskTex::Describe(Schema<MaskTex>& schema) {
-  schema.Field("Lerp", &MaskTex::Lerp).Field("MaskTexture", &MaskTex::MaskTexture);
+  schema.Field("Lerp", &MaskTex::Lerp)
+      .Field("MaskTexture", &MaskTex::MaskTexture)
+      .Field("ScreanShader", &MaskTex::ScreanShader);
 }
 
 MaskTex::~MaskTex() {
@@ -46,14 +50,27 @@ void MaskTex::OnDisable() {
   registered_ = false;
 }
 
+Material* MaskTex::GetMaterial() {
+  if (!_material && ScreanShader) _material = std::make_unique<Material>(ScreanShader);
+  return _material.get();
+}
+
 void MaskTex::DrawScreen(DrawList& list) {
   const Camera* camera = GetComponent<Camera>();
-  if (!camera || !MaskTexture || !camera->IsActiveAndEnabled()) return;
+  Material* material = GetMaterial();
+  if (!camera || !material || !camera->IsActiveAndEnabled()) return;
+  material->SetTexture("_MaskTex", MaskTexture);
+  material->SetFloat("_Lerp", Lerp);
   const Vec2 size = list.ScreenSize();
   const Rect area = camera->PixelRect().Intersect(Rect{0, 0, size.x, size.y});
   // Below everything else drawn over the cameras, so that the interface stays clear of it.
   const SortKey underAll{std::numeric_limits<int>::min(), std::numeric_limits<int32_t>::min()};
-  list.AddSprite(*MaskTexture, area, Color{1, 1, 1, Lerp}, underAll);
+  material->Blit(list, area, underAll);
+}
+
+void OutputRendererQueue::Start() {
+  if (const SpriteRenderer* sprite = GetComponent<SpriteRenderer>())
+    Log::Info(std::to_string(sprite->SharedMaterial().renderQueue));
 }
 
 void DeactiveSelf::Describe(Schema<DeactiveSelf>& schema) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graphics/draw_list.h"
+#include "graphics/material.h"
 #include "scene/component.h"
 #include "scene/ref.h"
 
@@ -28,17 +29,21 @@ class SetActiveWith final : public Component {
   void OnDisable() override;
 };
 
-/// A full-screen effect on a camera: after the camera has drawn, its picture is blended towards the
-/// mask by `Lerp` (0 leaves the picture, 1 shows the mask alone). The interface is drawn over it.
+/// A full-screen effect on a camera: after the camera has drawn, its picture is copied through a
+/// material that blends it towards the mask by `Lerp` (0 leaves the picture, 1 shows the mask alone).
+/// The interface is drawn over it.
 class MaskTex final : public Component, public ScreenDrawer {
  public:
   static void Describe(Schema<MaskTex>& schema);
   ~MaskTex() override;
 
   void DrawScreen(DrawList& list) override;
+  /// Made from the shader when first asked for, then kept.
+  Material* GetMaterial();
 
   float Lerp = 0;
   std::shared_ptr<Sprite> MaskTexture;
+  std::shared_ptr<Shader> ScreanShader;
 
  protected:
   void OnEnable() override;
@@ -46,6 +51,16 @@ class MaskTex final : public Component, public ScreenDrawer {
 
  private:
   bool registered_ = false;
+  std::unique_ptr<Material> _material;
+};
+
+/// Writes the drawing queue of its sprite's material to the log, for a look at the drawing order.
+class OutputRendererQueue final : public Component {
+ public:
+  static void Describe(Schema<OutputRendererQueue>&) {}
+
+ protected:
+  void Start() override;
 };
 
 /// Removes its node a while after its first frame.

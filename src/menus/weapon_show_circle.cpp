@@ -58,7 +58,8 @@ void WeaponShowCircleView::InitView(float invoke) {
   GridLayout& grid = *WeapponShowsGrip;
   grid.SetCellSize({invoke, grid.CellSize().y});
   std::vector<WeaponShow*> cards;
-  for (Node* child : grid.GetNode().Children()) child->GetComponentsInChildren(cards);
+  // The shop can be set up while it is still hidden, its cards with it.
+  for (Node* child : grid.GetNode().Children()) child->GetComponentsInChildren(cards, true);
   for (WeaponShow* card : cards) WeaponShows.emplace_back(card);
 }
 

@@ -21,6 +21,7 @@
 #include "scene/time.h"
 #include "world/enemy_attack_point.h"
 #include "world/route_point_manager.h"
+#include "world/simple_obs.h"
 #include "zombies/enemy_controller.h"
 #include "zombies/ragdoll.h"
 
@@ -33,6 +34,8 @@ constexpr float kAttackInterval = 1.5f;
 constexpr float kRageSpeedFactor = 3;
 constexpr float kDerivativeSpeedFactor = 1.5f;
 constexpr float kGhostDensity = 0.15f;
+// The leap over a barricade, by the body's jump force: long and low.
+constexpr Vec2 kBarricadeJump{3, 1.2f};
 
 /// Reach by kind: the dog lunges from farther, the club throwers from afar.
 struct Reach {
@@ -173,8 +176,24 @@ void ZombieRunner::ChangeToMoveState() {
 
 RoutePointBase* ZombieRunner::FindTarget(Vec3 foot) const {
   if (!canFarAttackMode) return ZombieWalker::FindTarget(foot);
+  // A thrower, like a shooter, comes into view before it throws.
+  if (!InView()) return nullptr;
   RoutePointManager* markers = RoutePointManager::Instance();
   return markers ? markers->GetPointByDistance(RoutePointType::EnemyAttackPoint, _attRange, foot) : nullptr;
+}
+
+bool ZombieRunner::PassOver(EnemyAttackPoint& marker) {
+  if (!canJumpOverSimpleObs || marker.SurvivorOwner) return false;
+  const auto* barricade = dynamic_cast<const SimpleObs*>(marker.PropOwner.Get());
+  if (!barricade || !barricade->CanJumpOver) return false;
+  if (&marker == ignoreAttackPoint.Get()) return true;
+  _needJump = false;
+  TakeOff(true);
+  if (_controller) _controller->Jump(kBarricadeJump);
+  RoutePointManager* markers = RoutePointManager::Instance();
+  ignoreAttackPoint = dynamic_cast<EnemyAttackPoint*>(
+      markers ? markers->GetPointByDistance(RoutePointType::EnemyAttackPoint, _attRange, Foot()) : nullptr);
+  return true;
 }
 
 bool ZombieRunner::ReachTarget() {

@@ -50,6 +50,8 @@ class ZombieRunner : public ZombieWalker {
   void StepAlways() override;
   void KindStep() override;
   RoutePointBase* FindTarget(Vec3 foot) const override;
+  /// A barricade that may be jumped is jumped, once, and never struck.
+  bool PassOver(EnemyAttackPoint& marker) override;
   bool ReachTarget() override;
   void Strike() override;
   void DeathReaction(float& delay) override;

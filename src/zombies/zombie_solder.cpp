@@ -131,6 +131,8 @@ float ZombieSolder::TargetDistance() const {
 }
 
 RoutePointBase* ZombieSolder::FindTarget(Vec3 foot) const {
+  // Its reach is longer than the view is wide: it walks in before it shoots.
+  if (!InView()) return nullptr;
   RoutePointManager* markers = RoutePointManager::Instance();
   return markers ? markers->GetSurvivorPointByDistance(_attRange, foot) : nullptr;
 }

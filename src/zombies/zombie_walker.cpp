@@ -1,11 +1,15 @@
 #include "zombies/zombie_walker.h"
 
+#include <array>
+
 #include <glm/geometric.hpp>
 
 #include "animation/animator.h"
+#include "flow/camera_view.h"
 #include "framework/audio_name.h"
 #include "framework/qeth_debug.h"
 #include "framework/tools.h"
+#include "graphics/camera.h"
 #include "physics/collider.h"
 #include "scene/node.h"
 #include "scene/schema.h"
@@ -21,6 +25,8 @@ namespace holdout {
 namespace {
 constexpr float kJumpVolume = 0.3f;
 constexpr float kWallJumpPower = 1.5f;
+// How far inside the view's side edges a walker must be to count as in view: its whole body.
+constexpr float kViewMargin = 2;
 
 Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
 }  // namespace
@@ -58,6 +64,14 @@ void ZombieWalker::Step() {
 }
 
 Vec3 ZombieWalker::Foot() const { return FootPoint ? FootPoint->Position() : Position(); }
+
+bool ZombieWalker::InView() const {
+  if (!Camera::Main()) return true;
+  const std::array<Vec3, 4> corners = CameraView::GetCorners();
+  const Vec3 at = Position();
+  return at.x > corners[0].x + kViewMargin && at.x < corners[1].x - kViewMargin && at.y > corners[2].y &&
+         at.y < corners[0].y;
+}
 
 // Gait and air.
 
@@ -286,6 +300,7 @@ void ZombieWalker::MoveFrame() {
 bool ZombieWalker::MoveState::CheckTransition() {
   ZombieWalker& z = *target;
   z._hitTargetAgent = dynamic_cast<EnemyAttackPoint*>(z.FindTarget(z.Foot()));
+  if (z._hitTargetAgent && z.PassOver(*z._hitTargetAgent)) z._hitTargetAgent = nullptr;
   return z._hitTargetAgent && z.ReachTarget();
 }
 

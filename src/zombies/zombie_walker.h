@@ -38,6 +38,9 @@ class ZombieWalker : public AnimatorEnemy {
   void DieEnd() override;
 
   void RemovePart(RemovableBodyPart part, Vec2 pos, float power);
+  /// Whether the walker is well inside what the camera shows (always, without a camera). A walker
+  /// that stands or shoots from out of sight could never be shot back, and its level never won.
+  bool InView() const;
 
   Ref<Node> Ragdoll;
   std::string DieKickBackName = "dieKickback";
@@ -55,14 +58,17 @@ class ZombieWalker : public AnimatorEnemy {
   void InitFSM();
   void Step() override;
 
-  /// Whether the walker walks now: the route-bound kinds wait until they are shot.
-  virtual bool Walks() const { return needMove; }
+  /// Whether the walker walks now: the kinds that stand wait until they are shot, but only once
+  /// they are in view.
+  virtual bool Walks() const { return needMove || !InView(); }
   virtual bool ChecksLeftBehind() const { return true; }
   virtual bool ChecksStuckLanding() const { return true; }
   /// The kind's own part of the frame, after the landing.
   virtual void KindStep() {}
   /// The marker the walker would strike from its feet.
   virtual RoutePointBase* FindTarget(Vec3 foot) const;
+  /// A marker in reach that the walker passes instead of striking: none, by default.
+  virtual bool PassOver(EnemyAttackPoint& /*marker*/) { return false; }
   /// A marker in reach: the strike, by default. True when the state changed.
   virtual bool ReachTarget();
   /// Gait on: running, and walking unless raging.

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include "framework/event_listener_test.h"
+#include "framework/screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +101,11 @@ TEST_F(OptionsTest, BadArgumentsAreOneLineAndAFailure) {
       {{"--screenshot-every", "5"}, "--screenshots"},
       {{"--data", "/no/such/folder"}, "/no/such/folder"},
       {{"stray"}, "stray"},
+      {{"--replay-port", "0"}, "--replay-port"},
+      {{"--replay-port", "70000"}, "--replay-port"},
+      {{"--crash-report-id", "5E1D0C7A93"}, "--crash-report-id"},
+      {{"--cipher-key", "short"}, "--cipher-key"},
+      {{"--cipher-iv", "nine chars"}, "--cipher-iv"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::PrintToString(test.args));
@@ -109,6 +117,39 @@ TEST_F(OptionsTest, BadArgumentsAreOneLineAndAFailure) {
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     EXPECT_EQ(message.rfind("holdout: ", 0), 0u) << message;
   }
+}
+
+// The outside services are off unless named; a bare replay port is the service's own; the capture
+// folder falls back to one in the user folder, and the cipher demo keeps its built-in key and vector.
+TEST_F(OptionsTest, ServiceSettingsAndTheirDefaults) {
+  const ParsedOptions plain = Parse({});
+  ASSERT_TRUE(plain.options);
+  const ServiceOptions defaults;
+  EXPECT_EQ(plain.options->services.replayPort, 0);
+  EXPECT_EQ(plain.options->services.collectUrl, "");
+  EXPECT_EQ(plain.options->services.cipherKey, defaults.cipherKey);
+  ApplyServiceOptions(plain.options->services, "/u");
+  EXPECT_EQ(Screenshot::captureFolder, "/u/screenshots");
+
+  const ParsedOptions bare = Parse({"--replay-port"});
+  ASSERT_TRUE(bare.options) << err_.str();
+  EXPECT_EQ(bare.options->services.replayPort, 8088);
+
+  const ParsedOptions given =
+      Parse({"--replay-port", "9000", "--collect-url", "http://127.0.0.1:8", "--package-id", "org.example",
+             "--crash-report-id", "0123456789", "--capture-folder", "/c", "--cipher-key", "abcdefgh",
+             "--cipher-iv", "12345678"});
+  ASSERT_TRUE(given.options) << err_.str();
+  const ServiceOptions& services = given.options->services;
+  EXPECT_EQ(services.replayPort, 9000);
+  EXPECT_EQ(services.collectUrl, "http://127.0.0.1:8");
+  EXPECT_EQ(services.packageId, "org.example");
+  EXPECT_EQ(services.crashReportId, "0123456789");
+  ApplyServiceOptions(services, "/u");
+  EXPECT_EQ(Screenshot::captureFolder, "/c");
+  EXPECT_EQ(EventListenerTest::cipherKey, "abcdefgh");
+  EXPECT_EQ(EventListenerTest::cipherIv, "12345678");
+  ApplyServiceOptions(defaults, "/u");
 }
 
 TEST_F(OptionsTest, HelpAndVersionPrintAndSucceed) {

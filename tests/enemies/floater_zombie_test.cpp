@@ -40,6 +40,8 @@ TEST_F(FloaterZombieGame, SwaysOverTheGunnerDropsBombsAndDiesByBalloonRopeAndSho
             1);
   run_->Frames(1);
   EXPECT_EQ(Enemies().TotalDeathEnemyCount, counted + 1);
+  EXPECT_FALSE(floater->Balloon->ActiveSelf() || floater->Rope->ActiveSelf()) << "the balloon popped";
+  EXPECT_FALSE(floater->Ballon->ActiveSelf()) << "and none flies off";
   ASSERT_TRUE(run_->RunUntil([&] { return floater->_animation->CurrentAnimationName() == "Down3"; }, 60 * 5))
       << "falls and lands";
   EXPECT_LT(floater->Position().y, Gunner().GetNode().Position().y + 1);
@@ -68,6 +70,7 @@ TEST_F(FloaterZombieGame, SwaysOverTheGunnerDropsBombsAndDiesByBalloonRopeAndSho
   third->GetHit(EnemyPart::ROPE, 1, third->Position(), {-1, 0, 0}, 1, DamageType::buttle);
   run_->Frames(1);
   ASSERT_TRUE(third->Ballon && third->Ballon->ActiveSelf());
+  EXPECT_FALSE(third->Balloon->ActiveSelf() || third->Rope->ActiveSelf()) << "it left with the free balloon";
   EXPECT_GT(rising(*third->Ballon), 0);
   EXPECT_TRUE(run_->RunUntil([&] { return third->_animation->CurrentAnimationName() == "Down3"; }, 60 * 5))
       << "the body falls and lands";

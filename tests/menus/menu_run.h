@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "graphics/camera.h"
 #include "graphics/display.h"
 #include "input/input.h"
 #include "scene/node.h"
@@ -20,8 +21,8 @@ namespace holdout::support {
 class MenuRun : public GameRun {
  public:
   explicit MenuRun(const std::string& name, const std::string& record = {}, int width = 1280,
-                   int height = 720)
-      : GameRun(Fresh(name, record), HOLDOUT_DATA_FOLDER, width, height) {}
+                   int height = 720, const std::filesystem::path& data = HOLDOUT_DATA_FOLDER)
+      : GameRun(Fresh(name, record), data, width, height) {}
 
   /// A touch down on the middle of a node's rectangle in the next frame; Release lifts it where it is.
   void Press(const Node& node) { Press(Centre(node)); }
@@ -48,13 +49,19 @@ class MenuRun : public GameRun {
     Frames(1);
   }
 
-  /// With `HOLDOUT_SCREENSHOTS=FOLDER`, draws the next frame and keeps it there as NAME.png.
+  /// Draws the next frame, so that drawing itself is tested, and with `HOLDOUT_SCREENSHOTS=FOLDER`
+  /// keeps it there as NAME.png.
   void Shot(const std::string& name) {
-    const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
-    if (!folder) return;
     GetHost().GetDisplay().DrawNextFrame();
     Frames(1);
-    GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    if (const char* folder = std::getenv("HOLDOUT_SCREENSHOTS"))
+      GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  /// Where a point of the level shows on the screen.
+  static Vec2 OnScreen(Vec3 world) {
+    const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
   }
 
   static Vec2 Centre(const Node& node) {

@@ -3,7 +3,9 @@
 #include "app/components.h"
 #include "graphics/camera.h"
 #include "graphics/display.h"
+#include "graphics/material.h"
 #include "graphics/sprite.h"
+#include "graphics/sprite_renderer.h"
 #include "menu_run.h"
 #include "menus/screen_helpers.h"
 #include "resources/resources.h"
@@ -49,7 +51,8 @@ TEST(ScreenHelpers, DeactiveSelfWaitsForGameTime) {
   EXPECT_FALSE(laterRef);
 }
 
-// On the main camera the mask is blended over the picture by Lerp, under the interface.
+// On the main camera the mask is blended over the picture by Lerp through the shipped shader's
+// material, under the interface; without a shader there is no material and nothing is drawn.
 TEST(ScreenHelpers, MaskTexBlendsTheCameraPicture) {
   support::MenuRun run("mask_tex");
   run.Frames(3);
@@ -60,8 +63,16 @@ TEST(ScreenHelpers, MaskTexBlendsTheCameraPicture) {
   mask->Lerp = 0.25f;
   DrawList list(Display::ScreenSize());
   mask->DrawScreen(list);
+  EXPECT_TRUE(list.Items().empty());
+  EXPECT_EQ(mask->GetMaterial(), nullptr);
+  mask->ScreanShader = Resources::Load<Shader>("Menus/ScreenMask");
+  mask->DrawScreen(list);
   ASSERT_EQ(list.Items().size(), 1u);
   EXPECT_NEAR(list.Items()[0].corners[0].color.a, 0.25f, 1e-3f);
+  Material* material = mask->GetMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetFloat("_Lerp"), 0.25f);
+  EXPECT_EQ(material->GetTexture("_MaskTex"), mask->MaskTexture);
 
   const auto centre = [&] {
     run.GetHost().GetDisplay().DrawNextFrame();
@@ -75,6 +86,15 @@ TEST(ScreenHelpers, MaskTexBlendsTheCameraPicture) {
   EXPECT_NE(plain.r, masked.r);
   mask->SetEnabled(false);
   EXPECT_EQ(centre().r, plain.r);
+  EXPECT_EQ(mask->GetMaterial(), material) << "made once and kept";
+
+  // A sprite's drawing queue goes to the log at its first frame.
+  Node* sprite = run.GetEngine().CreateNode("Queue");
+  sprite->AddComponent<SpriteRenderer>();
+  sprite->AddComponent<OutputRendererQueue>();
+  run.Frames(1);
+  EXPECT_EQ(run.Logged(std::to_string(Material::kTransparentQueue)), 1);
+  EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/game_data_manager.h"
@@ -23,10 +27,16 @@
 #include "menus/test_tool_menu.h"
 #include "menus/ui_manager.h"
 #include "menus/weapon_show_circle.h"
+#include "playtest_bot.h"
+#include "scene/time.h"
+#include "support/data_folder.h"
 #include "support/test_folder.h"
 #include "ui/canvas.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
+#include "world/prop_base.h"
+#include "world/prop_manager.h"
+#include "world/route_point_manager.h"
 
 namespace holdout {
 namespace {
@@ -54,8 +64,15 @@ TEST(ScreensTest, EveryScreenAtThreeShapes) {
   for (const Shape shape : {Shape{"16x9", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"21x9", 1680, 720}}) {
     SCOPED_TRACE(shape.name);
     const std::string tag = shape.name;
-    std::unique_ptr<support::MenuRun> holder;
-    support::MenuRun& run = *Boot(holder, "screens", kFresh, shape.width, shape.height);
+    support::MenuRun run("screens", kFresh, shape.width, shape.height);
+    ASSERT_TRUE(run.RunUntil([] {
+      const UIManager* ui = UIManager::Instance();
+      return ui && ui->CurrIndex() == UIIndex::ResourceLoadingMenu;
+    }));
+    run.Frames(4);
+    run.Shot(tag + "_boot");
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_MainScene; }));
+    run.Frames(1);
     UIManager& ui = *UIManager::Instance();
     run.Shot(tag + "_title");
     run.Key(Key::Escape);
@@ -283,69 +300,182 @@ TEST(ScreensTest, TheFirstLevelPointsAtTheNearestZombie) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
-// A new player's way: level 1 at once, its settlement, the shop with the guided start into level 2,
-// back to the shop; then the game quits from the title, and a new start finds the title with the
-// coins and the weapons as they were. The gunner cannot shoot yet, so the levels are won outright.
-TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
-  std::unique_ptr<support::MenuRun> holder = std::make_unique<support::MenuRun>("new_player");
+// The first three shipped levels, which carry the tutorial's steps: the shooting hint in level 1, the
+// slowed tap on the barrel in level 2 and the shot that drops the wrecking ball in level 3. Level 3
+// pays enough for the second gun, so that the guided purchase follows at once.
+std::filesystem::path TutorialLevels(support::DataFolder& data) {
+  const std::filesystem::path sources = std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path();
+  const auto read = [&](const char* file) {
+    std::ifstream stream(sources / file);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  const std::string third =
+      std::regex_replace(read("level_003.txtpb"), std::regex("ExtraCouns: [0-9]+"), "ExtraCouns: 1500");
+  data.Levels(read("enemies.txtpb") + read("level_001.txtpb") + read("level_002.txtpb") + third);
+  EXPECT_TRUE(data.Build());
+  return data.Root();
+}
+
+NoviceGuidanceState Step() {
+  const NoviceGuidanceManager* guide = NoviceGuidanceManager::GetInstance();
+  return guide ? guide->GetCurrState() : NoviceGuidanceState::DONT_NEED;
+}
+
+bool SettlementShown() {
+  const GameUIManager* hud = GameUIManager::Instance();
+  return hud && Shown(hud->View->SettlementBack);
+}
+
+// A new player's way, by real touches: level 1 at once with the shooting hint, won by shots at the
+// zombies; its settlement; the shop with the guided upgrade and the guided start; level 2 with the
+// slowed tap on the barrel; level 3 with the shot that drops the wrecking ball; the guided purchase. Then the
+// game quits from the title, and a new start finds the title with the coins and the weapons as they were.
+void PlayAsANewPlayer(const std::filesystem::path& folder, const std::string& tag, int width, int height) {
+  const std::string name = "new_player_" + tag;
+  auto holder = std::make_unique<support::MenuRun>(name, "", width, height, folder);
   support::MenuRun& run = *holder;
-  const auto winAndLeave = [&] {
-    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
-    GameManager::GetInstance()->GameWin();
-    ASSERT_TRUE(run.RunUntil(
+  playtest::Bot finger(run.GetHost(), playtest::BotKind::Aim);
+  // The finger shoots until the condition holds.
+  const auto playUntil = [&](const auto& condition, int frames) {
+    const bool held = run.RunUntil(
         [&] {
-          const GameUIManager* hud = GameUIManager::Instance();
-          return hud && hud->View->SettlementBack && hud->View->SettlementBack->ActiveInHierarchy();
+          if (condition()) return true;
+          finger.Play();
+          return false;
         },
-        900));
+        frames);
+    finger.Stop();
+    run.Frames(1);
+    return held;
+  };
+  const auto leave = [&] {
     run.Frames(30);
     run.Tap(*GameUIManager::Instance()->View->SettlementBack);
     ASSERT_TRUE(run.RunUntil([&] { return run.SceneIndex() == 0 && UIManager::Instance(); }, 900));
     run.Frames(5);
   };
-  winAndLeave();
+
+  ASSERT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::FAST_SHOOT; }, 1800));
+  GameUIManager* hud = GameUIManager::Instance();
+  EXPECT_TRUE(Shown(hud->View->FastTouchNG)) << "the shooting hint";
+  run.Frames(20);
+  run.Shot(tag + "_guide_fast_shoot");
+  ASSERT_TRUE(playUntil([] { return Step() != NoviceGuidanceState::FAST_SHOOT; }, 1800));
+  EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED) << "the pointed zombie was shot";
+
+  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 1 is won by shots";
+  EXPECT_TRUE(Shown(hud->View->SettlementSightWin));
+  run.Frames(200);
+  run.Shot(tag + "_settlement");
+  leave();
   EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 1);
   UIManager* ui = UIManager::Instance();
   EXPECT_EQ(ui->CurrIndex(), UIIndex::ShopMenu) << "back from a level, the shop";
   NoviceGuidanceView& guide = *ui->NoviceGuidanceMenu->view;
-  ASSERT_TRUE(
-      run.RunUntil([&] { return Shown(guide.StartGameButton) || Shown(guide.LevelUpButton[0]); }, 120))
-      << "coins " << GameDataManager::Instance()->GetCoins() << " step "
-      << static_cast<int>(NoviceGuidanceManager::Instance()->GetCurrState());
-  if (Shown(guide.LevelUpButton[0])) {
-    const int before = GameDataManager::Instance()->GetCoins();
-    run.Tap(*guide.LevelUpButton[0]);
-    EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1) << "the guided upgrade";
-    EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 100);
-    ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.StartGameButton); }, 120));
-  }
+  ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.LevelUpButton[0]); }, 120))
+      << "coins " << GameDataManager::Instance()->GetCoins() << " step " << static_cast<int>(Step());
+  run.Shot(tag + "_guide_level_up");
+  int before = GameDataManager::Instance()->GetCoins();
+  run.Tap(*guide.LevelUpButton[0]);
+  EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1) << "the guided upgrade";
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 100);
+  ASSERT_TRUE(run.RunUntil([&] { return Shown(guide.StartGameButton); }, 120));
   EXPECT_EQ(guide.StartGameText->GetText(), "2");
+  run.Shot(tag + "_guide_start");
   run.Tap(*guide.StartGameButton);
-  winAndLeave();
+
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+  hud = GameUIManager::Instance();
+  ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP; }, 3600));
+  Ref<PropBase> barrel;
+  for (PropBase* prop : PropManager::Instance()->FindProps({0, 0, 0}, 1000, nullptr))
+    if (prop->GetNode().Name() == "Barrel1") barrel = prop;
+  ASSERT_TRUE(barrel);
+  run.Frames(90);
+  EXPECT_LT(Time::TimeScale(), 0.5f) << "the game slows down until the tap";
+  const Vec2 mark = support::MenuRun::OnScreen(
+      RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 2)->Position());
+  EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, mark.x, 1);
+  run.Shot(tag + "_guide_tap_prop");
+  run.Press(support::MenuRun::OnScreen(barrel->GetNode().Position() + Vec3(0, 0.8f, 0)));
+  run.Frames(2);
+  run.Release();
+  run.Frames(3);
+  EXPECT_EQ(Step(), NoviceGuidanceState::DONT_NEED);
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(!barrel || barrel->HasActive()) << "the tap set the barrel off";
+
+  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 2 is won by shots";
+  leave();
   EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
-  const int coins = GameDataManager::Instance()->GetCoins();
-  EXPECT_GT(coins, 0);
 
   ui = UIManager::Instance();
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return !Shown(ui->ShopMenu->view->MainMask) && Shown(ui->ShopMenu->view->MapButton); }, 240));
+  run.Tap(*ui->ShopMenu->view->MapButton);
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_Gaming; }, 900));
+  ASSERT_TRUE(playUntil([] { return Step() == NoviceGuidanceState::TAP_PROP2; }, 3600));
+  hud = GameUIManager::Instance();
+  const Vec2 ball = support::MenuRun::OnScreen(
+      RoutePointManager::Instance()->GetPoint(RoutePointType::NGPoint, 4)->Position());
+  EXPECT_NEAR(hud->View->NoviceGuidanceMenu->view->TouchImage->Position().x, ball.x, 1);
+  run.Shot(tag + "_guide_tap_ball");
+  run.Press(ball);
+  EXPECT_TRUE(run.RunUntil([] { return Step() == NoviceGuidanceState::DONT_NEED; }, 120))
+      << "the shot at the mark drops the ball";
+  run.Release();
+  ASSERT_TRUE(playUntil(SettlementShown, 5400)) << "level 3 is won by shots";
+  leave();
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 3);
+
+  ui = UIManager::Instance();
+  NoviceGuidanceView& shopGuide = *ui->NoviceGuidanceMenu->view;
+  ASSERT_TRUE(run.RunUntil([&] { return Shown(shopGuide.BugButton); }, 240))
+      << "coins " << GameDataManager::Instance()->GetCoins() << " step " << static_cast<int>(Step());
+  // The carousel slides to the new gun first, and the shop takes no touch until it arrives.
+  ASSERT_TRUE(run.RunUntil([&] { return !Shown(ui->ShopMenu->view->MainMask); }, 240));
+  run.Shot(tag + "_guide_buy");
+  before = GameDataManager::Instance()->GetCoins();
+  run.Tap(*shopGuide.BugButton);
+  EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(2)) << "the guided purchase";
+  EXPECT_EQ(GameDataManager::Instance()->SelfData().ChooseWeapon, 2);
+  EXPECT_EQ(GameDataManager::Instance()->GetCoins(), before - 1500);
+  const int coins = GameDataManager::Instance()->GetCoins();
+
   run.Key(Key::Escape);
   EXPECT_EQ(ui->CurrIndex(), UIIndex::MainMenu);
   run.Key(Key::Escape);
   run.Tap(*ui->QuitConfirmMenu->view->ConfirmButton);
   ASSERT_TRUE(run.GetEngine().QuitRequested());
-  const std::string saved = [] {
-    std::ifstream file(support::TestFolder("new_player") / "UserData.json");
+  EXPECT_EQ(Log::FaultCount(), 0) << (run.Errors().empty() ? "" : run.Errors()[0]);
+  const std::string saved = [&] {
+    std::ifstream file(support::TestFolder(name) / "UserData.json");
     return std::string(std::istreambuf_iterator<char>(file), {});
   }();
   holder.reset();
 
-  std::unique_ptr<support::MenuRun> again;
-  Boot(again, "new_player_again", saved);
+  support::MenuRun again(name + "_again", saved, width, height, folder);
+  ASSERT_TRUE(again.RunUntil([&] { return again.State() == StateID::S_MainScene; }));
+  again.Frames(1);
   EXPECT_EQ(UIManager::Instance()->CurrIndex(), UIIndex::MainMenu);
   EXPECT_TRUE(Shown(UIManager::Instance()->MainMenu.Get()));
   EXPECT_EQ(GameDataManager::Instance()->GetCoins(), coins);
   EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(1));
-  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 2);
+  EXPECT_TRUE(GameDataManager::Instance()->CheckWeaponListByID(2));
+  EXPECT_EQ(GameDataManager::Instance()->GetPlayerWeaponListByID(1)[0], 1);
+  EXPECT_EQ(GameDataManager::Instance()->GetMaxLevelCount(), 3);
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// At three shapes of screen, where the hand and the taps must still meet their marks.
+TEST(ScreensTest, ANewPlayerComesBackToWhatHeLeft) {
+  support::DataFolder data("new_player_data");
+  const std::filesystem::path folder = TutorialLevels(data);
+  for (const auto& [tag, width, height] :
+       {std::tuple{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}}) {
+    SCOPED_TRACE(tag);
+    PlayAsANewPlayer(folder, tag, width, height);
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class AISurvivorsGameTest : public ::testing::Test {
   AISurvivorsGameTest() : run_(FreshFolder()) {
     EXPECT_TRUE(run_.RunUntil([this] { return run_.State() == StateID::S_Gaming; }, 1200));
     Time::SetTimeScale(1);
-    GameDataManager::Instance()->currChooseLevel = 8;
+    GameDataManager::Instance()->currChooseLevel = 5;
     GameManager::Instance()->ChangeScene(SceneIndex::LoadingScene);
     EXPECT_TRUE(run_.RunUntil(
         [this] {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The shipped game over a data folder whose only level sends chosen enemy kinds onto stage 1, one a
+// The shipped game over a data folder whose only level sends chosen enemy kinds onto a stage, one a
 // wave, each wave waiting for the last, with the shipped enemy table: the kinds run their real
 // templates, clips and physics against the idle gunner.
 
@@ -34,18 +34,17 @@ class KindsLevel : public ::testing::Test {
     }
   }
 
-  /// Boots into the level of these kinds and runs to its time line.
-  void Open(const std::vector<EnemyType>& kinds) {
+  /// Boots into the level of these kinds on that stage and runs to its time line.
+  void Open(const std::vector<EnemyType>& kinds, const std::string& stage = "1") {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     data_.emplace(name + "_data");
-    data_->Levels(Levels(kinds));
+    data_->Levels(Levels(kinds, stage));
     ASSERT_TRUE(data_->Build());
     run_.emplace(FreshFolder(name + "_user"), data_->Root());
     ASSERT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_Gaming; }, 1500));
-    // The level's set-up does not yet hand the gunner his strike marker; here it does.
     Node* marker = RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 1);
-    EnemyAttackPoint* strike = marker ? marker->GetComponent<EnemyAttackPoint>() : nullptr;
-    if (strike && !strike->SurvivorOwner) strike->SurvivorOwner = &Gunner();
+    ASSERT_TRUE(marker && marker->GetComponent<EnemyAttackPoint>()->SurvivorOwner.Get() == &Gunner())
+        << "the gunner holds his strike marker";
   }
 
   static EnemyManager& Enemies() { return *EnemyManager::Instance(); }
@@ -67,11 +66,11 @@ class KindsLevel : public ::testing::Test {
   std::optional<GameRun> run_;
 
  private:
-  static std::string Levels(const std::vector<EnemyType>& kinds) {
+  static std::string Levels(const std::vector<EnemyType>& kinds, const std::string& stage) {
     std::ifstream table(std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path() / "enemies.txtpb");
     std::stringstream text;
     text << table.rdbuf();
-    text << "Levels { SceneID: \"1\" Survivors { routeIndex: 1 type: 1 }\n";
+    text << "Levels { SceneID: \"" << stage << "\" Survivors { routeIndex: 1 type: 1 }\n";
     for (EnemyType kind : kinds)
       text << "Waves { needWait: true Items { type: " << static_cast<int>(kind)
            << " routeIndex: 1 timeToNext: 1 } }\n";

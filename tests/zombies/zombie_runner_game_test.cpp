@@ -6,6 +6,9 @@
 
 #include "physics/collider.h"
 #include "scene/node.h"
+#include "world/land_mine.h"
+#include "world/prop_manager.h"
+#include "world/simple_obs.h"
 #include "zombies/kinds_level.h"
 #include "zombies/zombie_runner.h"
 
@@ -23,8 +26,8 @@ int TornLimbs(const ZombieRunner& zombie) {
   return torn;
 }
 
-// Every runner kind reaches the idle gunner and hurts him (the stander stands), a shot kills it, its
-// death counts once, it goes loose as a ragdoll, and the last death wins the level.
+// Every runner kind reaches the idle gunner and hurts him (the stander stands once in view), a shot kills it,
+// its death counts once, it goes loose as a ragdoll, and the last death wins the level.
 TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
   struct Kind {
     EnemyType type;
@@ -72,10 +75,12 @@ TEST_F(RunnerGame, EveryKindReachesTheGunnerAndDiesOnceAndTheLevelIsWon) {
     ASSERT_NE(zombie, nullptr);
     EXPECT_EQ(zombie->_type, kind.type);
     Gunner()._hp = Gunner()._maxHP;
-    const float startX = zombie->Position().x;
     EXPECT_EQ(UntilGunnerHurt(60), kind.walks) << "stopped at x " << zombie->Position().x;
     if (!kind.walks) {
-      EXPECT_NEAR(zombie->Position().x, startX, 0.1f) << "a stander stays until shot";
+      const float x = zombie->Position().x;
+      run_->Frames(60);
+      EXPECT_NEAR(zombie->Position().x, x, 0.05f) << "a stander stays until shot";
+      EXPECT_TRUE(zombie->InView()) << "where it can be seen, at x " << x;
     }
     EXPECT_NEAR(zombie->Position().y, -6.3f, 0.3f) << "its feet on the road";
 
@@ -145,6 +150,45 @@ TEST_F(RunnerGame, AShotArmIsTornOffAndLeavesItsHitBoxOff) {
   run_->Frames(60);
   EXPECT_EQ(UntilGunnerHurt(60), true) << "one arm is enough to strike";
   zombie->GetHit(EnemyPart::HEAD, 10000, zombie->Position(), {-1, 0, 0}, 1, DamageType::buttle);
+}
+
+// Stage 2 has a crate wall before the gunner: a runner that may jump barricades leaps it, once, and
+// strikes the gunner with the wall untouched; one that may not breaks the wall first.
+TEST_F(RunnerGame, AJumperLeapsTheBarricadeTheOthersBreakIt) {
+  Open({EnemyType::RUNNER_MAN_ZOMBIE, EnemyType::ZOMBIE_MAN_TRISHCAN}, "2");
+  Node* marker = RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyAttackPoint, 2);
+  ASSERT_TRUE(marker);
+  auto* wall = dynamic_cast<SimpleObs*>(marker->GetComponent<EnemyAttackPoint>()->PropOwner.Get());
+  ASSERT_NE(wall, nullptr);
+  const float whole = wall->_currHp;
+  // The mine up the road would end the runners before they come to the wall.
+  for (PropBase* prop : PropManager::Instance()->FindProps(wall->GetNode().Position(), 100, nullptr))
+    if (dynamic_cast<LandMineCore*>(prop)) prop->GetNode().SetActive(false);
+
+  const Ref<ZombieRunner> jumper(Next<ZombieRunner>());
+  ASSERT_TRUE(jumper);
+  int takeOffs = 0;
+  bool wasFlying = false;
+  const float full = Gunner()._hp;
+  ASSERT_TRUE(run_->RunUntil(
+      [&] {
+        if (!jumper) return true;
+        if (jumper->isFlying && !wasFlying) ++takeOffs;
+        wasFlying = jumper->isFlying;
+        return Gunner()._hp < full;
+      },
+      60 * 60));
+  ASSERT_TRUE(jumper);
+  EXPECT_EQ(takeOffs, 1) << "one leap";
+  EXPECT_LT(jumper->Position().x, wall->GetNode().Position().x) << "beyond the wall";
+  EXPECT_EQ(wall->_currHp, whole) << "never struck";
+  jumper->GetHit(EnemyPart::HEAD, 10000, jumper->Position(), {-1, 0, 0}, 1, DamageType::buttle);
+
+  auto* breaker = Next<ZombieRunner>();
+  ASSERT_NE(breaker, nullptr);
+  EXPECT_TRUE(run_->RunUntil([&] { return wall->_currHp < whole; }, 60 * 60)) << "it strikes the wall";
+  EXPECT_GT(breaker->Position().x, wall->GetNode().Position().x);
+  breaker->GetHit(EnemyPart::HEAD, 10000, breaker->Position(), {-1, 0, 0}, 1, DamageType::buttle);
 }
 
 }  // namespace

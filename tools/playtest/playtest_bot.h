@@ -24,7 +24,12 @@ class Bot {
   /// Lifts the finger, for the level's end.
   void Stop();
   /// Every enemy seen alive during the run.
-  int Spawned() const { return static_cast<int>(seen_.size()); }
+  int Spawned() const { return earlier_ + static_cast<int>(seen_.size()); }
+  /// A new level numbers its enemies afresh.
+  void NewLevel() {
+    earlier_ += static_cast<int>(seen_.size());
+    seen_.clear();
+  }
 
  private:
   EnemyBase* MostUrgent();
@@ -38,6 +43,7 @@ class Bot {
   bool down_ = false;
   Vec2 last_{0, 0};
   std::set<int> seen_;
+  int earlier_ = 0;
 };
 
 }  // namespace holdout::playtest

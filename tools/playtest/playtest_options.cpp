@@ -42,8 +42,14 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
   CLI::App app("Plays a level of the real game headless on simulated time, through touches only.",
                "playtest");
   auto* level = app.add_option("--level", options.level, "The level to play")->check(CLI::PositiveNumber);
-  app.add_option("--weapon", weapon, "The weapon id to play with");
-  app.add_option("--upgrades", upgrades, "The weapon's upgrade levels D,F,M,R");
+  auto* campaign = app.add_flag("--campaign", options.campaign,
+                                "Plays every level from an empty record through the menus, tutorial on")
+                       ->excludes(level);
+  app.add_option("--attempts", options.attemptsPerLevel, "In a campaign, the tries each level gets")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--weapon", weapon, "The weapon id to play with")->excludes(campaign);
+  app.add_option("--upgrades", upgrades, "The weapon's upgrade levels D,F,M,R")->excludes(campaign);
   app.add_option("--seed", seed, "The run's random seed");
   app.add_option("--bot", bot, "aim: shoot at the most urgent target; idle: never touch")
       ->check(CLI::IsMember({"aim", "idle"}))
@@ -60,7 +66,8 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
   app.add_option("--save-replay", options.replayFile, "Writes the level's last report as a replay file");
   app.add_option("--replay", options.playReplay, "Plays this replay file, as the local replay service would")
       ->check(CLI::ExistingFile)
-      ->excludes(level);
+      ->excludes(level)
+      ->excludes(campaign);
   std::string replayPort;
   AddServiceOptions(app, options.services, replayPort);
 
@@ -71,8 +78,8 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
   } catch (const CLI::ParseError& error) {
     return {.exitCode = app.exit(error, out, err)};
   }
-  if (options.playReplay.empty() && level->count() == 0) {
-    err << "playtest: --level or --replay is required\n";
+  if (options.playReplay.empty() && level->count() == 0 && !options.campaign) {
+    err << "playtest: --level, --campaign or --replay is required\n";
     return {.exitCode = 2};
   }
   if (!ReadReplayPort(app, replayPort, options.services.replayPort)) {

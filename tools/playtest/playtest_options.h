@@ -18,6 +18,10 @@ enum class BotKind { Aim, Idle };
 /// What one playtest run is asked to play.
 struct PlaytestOptions {
   int level = 1;
+  /// Plays every level from an empty record through the menus, with the tutorial on.
+  bool campaign = false;
+  /// In a campaign, the tries a level gets before the run counts as lost.
+  int attemptsPerLevel = 3;
   std::optional<int> weapon;
   std::optional<std::array<int, 4>> upgrades;  // damage, fire rate, magazine, reload
   std::optional<int> seed;

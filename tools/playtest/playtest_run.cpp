@@ -1,8 +1,10 @@
 #include "playtest_run.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -17,17 +19,22 @@
 #include "enemies/enemy_manager.h"
 #include "files.h"
 #include "flow/game_manager.h"
+#include "flow/hud/game_scene_ui_view.h"
+#include "flow/hud/game_ui_manager.h"
 #include "framework/global_manager.h"
 #include "graphics/display.h"
 #include "host/host.h"
 #include "physics/physics.h"
 #include "playtest_bot.h"
+#include "playtest_menus.h"
 #include "resources/content_value.h"
 #include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/schema.h"
 #include "scene/time.h"
 #include "services/host_bridge.h"
+#include "text.h"
+#include "ui/text.h"
 
 namespace holdout::playtest {
 namespace {
@@ -37,6 +44,7 @@ constexpr std::time_t kStartDate = 1767268800;  // 2026-01-01 12:00 UTC
 constexpr int kFramesPerScreenshot = Host::kFrameRate;
 // The settlement reveals itself on real time; its picture waits until it has.
 constexpr int kSettlementFrames = 3 * Host::kFrameRate;
+constexpr const char* kCampaignWon = "All Mission Completed";
 
 /// A user folder of the run's own, removed with it.
 class ScratchFolder {
@@ -73,7 +81,9 @@ bool ApplySwitches(const PlaytestOptions& options) {
   GlobalManager* global = GlobalManager::Instance();
   const TypeInfo* type = ComponentTypes::Find(typeid(GlobalManager));
   if (!global || !type) return false;
-  std::vector<std::pair<std::string, std::string>> switches = {{"ShowNG", "false"}};
+  // A single level is played without the tutorial; a campaign plays it as a new player meets it.
+  std::vector<std::pair<std::string, std::string>> switches;
+  if (!options.campaign) switches.emplace_back("ShowNG", "false");
   switches.insert(switches.end(), options.switches.begin(), options.switches.end());
   for (const auto& [name, text] : switches) {
     const FieldInfo* field = type->FindField(name);
@@ -148,19 +158,65 @@ class ReportKeeper final : public HostBridge {
   nlohmann::json last_;
 };
 
-void Fill(PlaytestResult& result, Host& host, const Bot& bot) {
+// The level just played, added to what came before it: one level's run starts from nothing.
+void Fill(PlaytestResult& result, Host& host, const Bot& bot, bool first) {
   if (GameManager* game = GameManager::GetInstance()) {
-    result.gameSeconds = game->GameTime();
-    result.shots = game->shootCount;
-    result.hits = game->hitCount;
-    result.headShots = game->headShotCount;
-    result.minHp = game->SurvivorMinHP;
+    result.gameSeconds += game->GameTime();
+    result.shots += game->shootCount;
+    result.hits += game->hitCount;
+    result.headShots += game->headShotCount;
+    result.minHp = first ? game->SurvivorMinHP : std::min(result.minHp, game->SurvivorMinHP);
   }
-  if (EnemyManager* enemies = EnemyManager::GetInstance()) result.kills = enemies->TotalDeathEnemyCount;
+  if (EnemyManager* enemies = EnemyManager::GetInstance()) result.kills += enemies->TotalDeathEnemyCount;
   result.spawned = bot.Spawned();
   result.frames = host.GetEngine().FrameCount();
   result.errors = Log::FaultCount();
   result.stateHash = host.GetPhysics().StateHash();
+}
+
+void SaveScreenshot(Host& host, const std::filesystem::path& file) {
+  host.GetDisplay().DrawNextFrame();
+  host.GetDisplay().Draw();
+  host.GetDisplay().SaveScreenshot(file);
+}
+
+// What the campaign takes into a level, for whoever tunes prices and rewards.
+void ReportArms() {
+  GameDataManager& data = *GameDataManager::Instance();
+  const int weapon = data.SelfData().ChooseWeapon;
+  fmt::print(stderr, "playtest: level {} with weapon {} at {} and {} coins left\n", data.currChooseLevel,
+             weapon, fmt::join(data.GetPlayerWeaponListByID(weapon), ","), data.GetCoins());
+}
+
+/// A campaign's progress over the levels it plays.
+struct Campaign {
+  int levelsWon = 0;
+  int attempts = 0;
+  int triesOfThisLevel = 0;
+  bool done = false;
+};
+
+// After a level's settlement: on to the next level, a retry, or the end of the run.
+void Settle(const PlaytestOptions& options, Campaign& campaign, PlaytestResult& result) {
+  GameDataManager& data = *GameDataManager::Instance();
+  const bool won = GameManager::Instance()->isWin;
+  const int level = data.currChooseLevel;
+  fmt::print(stderr, "playtest: level {} {} on try {} in {:.0f} s\n", level, won ? "won" : "lost",
+             campaign.triesOfThisLevel, GameManager::Instance()->GameTime());
+  if (won) {
+    ++campaign.levelsWon;
+    campaign.triesOfThisLevel = 0;
+    if (level == data.GetTotalLevelCount()) {
+      // The campaign is over when the game says so.
+      const GameUIManager* hud = GameUIManager::Instance();
+      const Text* title = hud && hud->View ? hud->View->SettlementTitle.Get() : nullptr;
+      if (title && Contains(title->GetText(), kCampaignWon)) result.outcome = "won";
+      campaign.done = true;
+    }
+  } else if (campaign.triesOfThisLevel >= options.attemptsPerLevel) {
+    result.outcome = "lost";
+    campaign.done = true;
+  }
 }
 
 }  // namespace
@@ -178,6 +234,8 @@ std::string PlaytestResult::ToJson() const {
                                  {"min_hp", minHp},
                                  {"errors", errors},
                                  {"state_hash", stateHash}};
+  if (levelsWon) json["levels_won"] = *levelsWon;
+  if (attempts) json["attempts"] = *attempts;
   return json.dump();
 }
 
@@ -190,7 +248,7 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   const std::filesystem::path userFolder = options.userFolder.empty() ? scratch.Path() : options.userFolder;
   std::error_code error;
   std::filesystem::create_directories(userFolder, error);
-  WriteReturningPlayer(userFolder);
+  if (!options.campaign) WriteReturningPlayer(userFolder);
   if (!options.screenshotFolder.empty()) std::filesystem::create_directories(options.screenshotFolder, error);
 
   Host host(Host::Options{.headless = true,
@@ -212,46 +270,73 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   engine.LoadScene(0);
   Bot bot(host, options.bot);
 
+  MenuPlayer menus(host);
+  Campaign campaign;
   bool switched = false, started = false;
   int playFrames = 0, settledFrames = -1;
+  StateID previous = StateID::NullStateId;
   while (!engine.QuitRequested()) {
     host.Step();
+    menus.Step();
     if (!switched) switched = ApplySwitches(options);
     if (options.seed && !started)
       if (GameDataManager* data = GameDataManager::GetInstance()) data->SetRandomSeed(*options.seed);
     const StateID state = FlowState();
-    if (!started && state == StateID::S_MainScene) {
-      if (options.playReplay.empty())
-        StartLevel(options);
-      else if (!StartReplay(options))
-        break;
-      started = true;
+    const bool entered = state != previous;
+    previous = state;
+    if (state == StateID::S_MainScene) {
+      if (options.campaign) {
+        menus.PlayMainScene();
+        started = true;
+      } else if (!started) {
+        if (options.playReplay.empty())
+          StartLevel(options);
+        else if (!StartReplay(options))
+          break;
+        started = true;
+      }
+    }
+    if (state == StateID::S_BeforGaming && entered) {
+      settledFrames = -1;
+      ++campaign.attempts;
+      ++campaign.triesOfThisLevel;
+      bot.NewLevel();
+      if (options.campaign) ReportArms();
     }
     if (state == StateID::S_Gaming) {
-      if (options.playReplay.empty()) bot.Play();
-      if (!options.screenshotFolder.empty() && ++playFrames % kFramesPerScreenshot == 0) {
-        host.GetDisplay().DrawNextFrame();
-        host.GetDisplay().Draw();
-        host.GetDisplay().SaveScreenshot(options.screenshotFolder /
-                                         fmt::format("play-{:04}.png", playFrames / kFramesPerScreenshot));
+      if (!options.playReplay.empty()) {
+      } else if (menus.PlayTutorialTap()) {
+        bot.Stop();
+      } else {
+        bot.Play();
       }
+      if (!options.screenshotFolder.empty() && ++playFrames % kFramesPerScreenshot == 0)
+        SaveScreenshot(host, options.screenshotFolder /
+                                 fmt::format("play-{:04}.png", playFrames / kFramesPerScreenshot));
     }
     if (state == StateID::S_Settlement && settledFrames < 0) {
       bot.Stop();
       settledFrames = 0;
-      result.outcome = GameManager::Instance()->isWin ? "won" : "lost";
-      Fill(result, host, bot);
+      if (!options.campaign) result.outcome = GameManager::Instance()->isWin ? "won" : "lost";
+      Fill(result, host, bot, campaign.attempts <= 1);
+      if (options.campaign) Settle(options, campaign, result);
     }
-    if (settledFrames >= 0 && ++settledFrames >= kSettlementFrames) break;
+    if (settledFrames >= 0 && ++settledFrames >= kSettlementFrames) {
+      if (!options.screenshotFolder.empty() && settledFrames == kSettlementFrames)
+        SaveScreenshot(host, options.screenshotFolder /
+                                 (options.campaign ? fmt::format("settlement-{:03}.png", campaign.attempts)
+                                                   : std::string("settlement.png")));
+      if (!options.campaign || campaign.done) break;
+      if (state == StateID::S_Settlement) menus.LeaveSettlement();
+    }
     if (GameManager* game = GameManager::GetInstance(); game && game->GameTime() > options.maxSeconds) {
-      Fill(result, host, bot);
+      Fill(result, host, bot, campaign.attempts <= 1);
       break;
     }
   }
-  if (!options.screenshotFolder.empty() && settledFrames >= 0) {
-    host.GetDisplay().DrawNextFrame();
-    host.GetDisplay().Draw();
-    host.GetDisplay().SaveScreenshot(options.screenshotFolder / "settlement.png");
+  if (options.campaign) {
+    result.levelsWon = campaign.levelsWon;
+    result.attempts = campaign.attempts;
   }
   if (!options.replayFile.empty() && !reports.SaveReplay(options.replayFile))
     Log::Fault(fmt::format("playtest: no replay to write to {}", options.replayFile.string()));

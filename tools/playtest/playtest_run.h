@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "playtest_options.h"
@@ -21,13 +22,17 @@ struct PlaytestResult {
   float minHp = 0;  // percent
   int errors = 0;
   uint64_t stateHash = 0;
+  // A campaign's: the levels won and the levels started, retries included.
+  std::optional<int> levelsWon;
+  std::optional<int> attempts;
 
   std::string ToJson() const;
   /// 0 only on a win or a loss with no errors.
   int ExitCode() const;
 };
 
-/// Boots the game headless, starts the level and lets the bot play it to its end or the time limit.
+/// Boots the game headless, starts the level and lets the bot play it to its end or the time limit;
+/// or, for a campaign, plays from an empty record through the menus until the last level is won.
 PlaytestResult RunPlaytest(const PlaytestOptions& options);
 
 }  // namespace holdout::playtest

@@ -1,6 +1,7 @@
 #include "graphics/graphics.h"
 
 #include "graphics/camera.h"
+#include "graphics/material.h"
 #include "graphics/sprite.h"
 #include "graphics/sprite_mask.h"
 #include "graphics/sprite_renderer.h"
@@ -18,6 +19,7 @@ void RegisterGraphicsComponents() {
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Register<SpriteMask>("SpriteMask");
   ComponentTypes::Register<TextRenderer>("TextRenderer");
+  Shader::RegisterLoader();
   Resources::RegisterMemberLoader<Sprite>(
       {".sheet"}, [](const ResourceFile& file) { return SpriteSheets::Load(file.path); });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "graphics/material.h"
 #include "graphics/renderer.h"
 #include "scene/enum_names.h"
 
@@ -36,6 +37,9 @@ class SpriteRenderer final : public Renderer {
   /// The size in units when sliced.
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }
+
+  /// Every sprite draws with the one sprite material.
+  const Material& SharedMaterial() const { return Material::SpriteDefault(); }
 
   /// The sprite's rectangle around the node, in its own units, flips included.
   Rect LocalBounds() const;

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
-#include "graphics/display.h"
 #include "menus/menu_run.h"
 #include "scene/time.h"
 
@@ -39,14 +36,6 @@ class HudRun : public support::MenuRun {
         return record.value("levelState", 0);
     }
     return 0;
-  }
-  /// With `HOLDOUT_SCREENSHOTS=FOLDER`, draws the next frame and keeps it there as NAME.png.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("HOLDOUT_SCREENSHOTS");
-    if (!folder) return;
-    GetHost().GetDisplay().DrawNextFrame();
-    Frames(1);
-    GetHost().GetDisplay().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
   }
 };
 
