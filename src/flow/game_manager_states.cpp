@@ -343,8 +343,4 @@ void GameManager::SettlementState::DoBeforeEntering() {
   if (GameUIManager* hud = GameUIManager::Instance()) hud->OnSettlementEnter();
 }
 
-void GameManager::SettlementState::CheckBackToMain() {
-  fsm->PerformTransition(Transition::S_BackToMainScene);
-}
-
 }  // namespace holdout

@@ -13,9 +13,7 @@ class GameManager::BeforeStartState final : public FSMState {
  public:
   explicit BeforeStartState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override;
-  void DoDestroy() override {}
 
   GameManager* target = nullptr;
 };
@@ -25,9 +23,7 @@ class GameManager::MainSceneState final : public FSMState {
  public:
   explicit MainSceneState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override;
-  void DoDestroy() override {}
 
   GameManager* target = nullptr;
   bool hasSet = false;
@@ -41,9 +37,7 @@ class GameManager::LoadingSceneState final : public FSMState {
  public:
   explicit LoadingSceneState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override {}
-  void DoDestroy() override {}
 
   GameManager* target = nullptr;
 };
@@ -53,9 +47,7 @@ class GameManager::BeforGamingState final : public FSMState {
  public:
   explicit BeforGamingState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override;
-  void DoDestroy() override {}
 
   GameManager* target = nullptr;
 };
@@ -66,9 +58,7 @@ class GameManager::GamingState final : public FSMState {
  public:
   explicit GamingState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override;
-  void DoDestroy() override {}
 
   /// Spawns one item: a special spawn counts as a death at once, an enemy goes to the registry with
   /// its kind's record.
@@ -105,9 +95,7 @@ class GameManager::GameEndState final : public FSMState {
  public:
   explicit GameEndState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override;
-  void DoDestroy() override {}
 
   GameManager* target = nullptr;
   float invkeTimer = 0;
@@ -118,11 +106,7 @@ class GameManager::SettlementState final : public FSMState {
  public:
   explicit SettlementState(GameManager* owner);
   void DoBeforeEntering() override;
-  void DoBeforeLeaving() override {}
   void DoUpdate() override {}
-  void DoDestroy() override {}
-  /// Back to the main scene; nothing calls it.
-  void CheckBackToMain();
 
   GameManager* target = nullptr;
 };
