@@ -5,6 +5,7 @@
 #include "animation/animator.h"
 #include "bosses/throwen_obj.h"
 #include "framework/audio_name.h"
+#include "framework/global_manager.h"
 #include "framework/my_audio_manager.h"
 #include "framework/tools.h"
 #include "framework/vibration_demo.h"
@@ -272,8 +273,10 @@ void ZombieAbomination::MoveFrame() {
 }
 
 void ZombieAbomination::ReportDeath() {
-  // A boss's death is told by his kill-all, 3 s on.
-  if (!_isBoss) ZombieWalker::ReportDeath();
+  // A boss's death is told by his kill-all, 3 s on. A replay's death line was written at that report
+  // already, so played back it is told at once: else the recorded win would end the level first.
+  const GlobalManager* global = GlobalManager::GetInstance();
+  if (!_isBoss || (global && global->IsReplay)) ZombieWalker::ReportDeath();
 }
 
 void ZombieAbomination::OnDeath() {

@@ -85,7 +85,7 @@ check() {  # name, data folder, the line kinds the recording must hold, then the
     { echo "$name: ends at another time: played $played, replayed $replayed"; exit 1; }
   [[ $(field outcome <<<"$played") == $(field outcome <<<"$replayed") ]] ||
     { echo "$name: the outcome differs: played $played, replayed $replayed"; exit 1; }
-  (( $(field kills <<<"$played") - $(field kills <<<"$replayed") == ${uncounted:-0} )) ||
+  [[ $(field kills <<<"$played") == $(field kills <<<"$replayed") ]] ||
     { echo "$name: the kills differ: played $played, replayed $replayed"; exit 1; }
   [[ $(field errors <<<"$replayed") == 0 ]] || { echo "$name: errors in the replay: $replayed"; exit 1; }
   cmp -s "$user/UserData.json" "$work/$name.record" || { echo "$name: the replay changed the record"; exit 1; }
@@ -95,9 +95,7 @@ check() {  # name, data folder, the line kinds the recording must hold, then the
 # Kinds: 4 hits and deaths, 6 props, 7 the gunner's health, 8 thrown objects, 9 barricades, 11 spawns, 12 the win.
 check blue-boss-won "$shipped" "4 11 12" --level 6 --weapon 1 --seed 2
 check blue-boss-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
-# The rock titan's death is reported, and so recorded, 3 s after his killing blow; played back, that line
-# comes with the recorded win, which ends the level before his own death is counted.
-uncounted=1 check titan-won "$shipped" "4 11 12" --level 10 --weapon 3 --seed 2
+check titan-won "$shipped" "4 11 12" --level 10 --weapon 3 --seed 2
 check titan-lost "$shipped" "7 11" --level 10 --bot idle --seed 2
 check missile-titan-won "$shipped" "4 8 11 12" --level 14 --weapon 1 --seed 2
 check missile-titan-lost "$shipped" "7 11" --level 14 --bot idle --seed 2
