@@ -17,7 +17,7 @@ namespace holdout {
 namespace {
 
 // Far above any level's recording; a larger file is not a replay file.
-constexpr std::uintmax_t kMostFileBytes = 32 * 1024 * 1024;
+constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{32} * 1024 * 1024;
 
 }  // namespace
 

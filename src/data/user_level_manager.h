@@ -92,8 +92,8 @@ class UserLevelManager final : public KivaAllScenesSingleton<UserLevelManager> {
   int _currHeadShotRateCountSub = 0;
   int _currFaultCountSub = 0;
   int _currGlodUseCountSub = 0;
-  int _NGUsefulCount = 0;
-  int _NGStartCount = 0;
+  int _NGUsefulCount = 0;  // NOLINT(bugprone-reserved-identifier): the assessment's own name
+  int _NGStartCount = 0;   // NOLINT(bugprone-reserved-identifier): the assessment's own name
   int _correctionLevel = 0;
   int _faultCountInThisLevel = 0;
   int _continuedFaultLevelCont = 0;

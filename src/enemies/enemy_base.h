@@ -177,8 +177,8 @@ class EnemyBase : public ObjectBase {
   int orderInLayer = 0;
   bool _isKickBack = false;
   float _bodyHitRate = 0;
-  float _ArmHitRate = 0;
-  float _LegHitRate = 0;
+  float _ArmHitRate = 0;  // NOLINT(bugprone-reserved-identifier): the name templates give it
+  float _LegHitRate = 0;  // NOLINT(bugprone-reserved-identifier): the name templates give it
   EnemyType _type = EnemyType::NORMAL_WOMAN_ZOMBIE;
   Ref<Node> WeightCenter;
   Ref<Node> HeadShootPoint;

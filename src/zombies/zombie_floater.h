@@ -35,7 +35,7 @@ class ZombieFloater final : public AnimatorEnemy, public CurveFlight {
   void AnimationTrigger() { Attack(); }
 
   Ref<Node> SelfBody;
-  Ref<Node> _Ragdoll;
+  Ref<Node> _Ragdoll;  // NOLINT(bugprone-reserved-identifier): the name templates give it
   std::shared_ptr<Template> ThrowObj;
   Ref<Node> ThrowPos;
   std::string HeadDeathName = "die1";

@@ -32,7 +32,7 @@ class NonBlockingConnection {
  public:
   static constexpr std::string_view Mark = "\r\n";
   /// A line this long without its end is dropped: the peer is not speaking the protocol.
-  static constexpr size_t kMostLineBytes = 64 * 1024;
+  static constexpr size_t kMostLineBytes = size_t{64} * 1024;
 
   NonBlockingConnection(std::string host, int port, ISystemHandler& handler, int receiveBufferSize = 2048);
   ~NonBlockingConnection();
