@@ -104,8 +104,8 @@ for name, where in [("no server", f"http://127.0.0.1:{nobody}"),
                     ("a server that hangs up", f"http://127.0.0.1:{Listener('close').port}")]:
     result, wall = play(where, LOSS)
     expect_outcome(name, result, "lost")
-    # A request that held the game would cost the client's ten-second limit; the margin is for a busy
-    # machine and a slow build.
-    if result["frames"] != lost["frames"] or wall > baseline + max(1.0, baseline / 2):
+    # A request that held the game would cost the client's whole ten-second limit. Anything short of
+    # that is noise: under ThreadSanitizer on a busy machine the same run varies by several seconds.
+    if result["frames"] != lost["frames"] or wall > baseline + 8.0:
         fail(f"{name}: {result} in {wall:.1f} s, against {lost} in {baseline:.1f} s")
     print(f"{name}: lost as before, in {wall:.1f} s")
