@@ -57,49 +57,16 @@ LEVEL
 cat "$work/yard.txtpb" "$enemies" |
   "$protoc" --proto_path="$(dirname "$schema")" --encode=holdout.levels.AllLevelData "$schema" > "$yard/levelDataB_QV"
 
-field() { python3 -c "import json,sys; print(json.loads(sys.stdin.read().splitlines()[-1])['$1'])"; }
-# The kinds of line in a replay file's text.
-kinds() {
-  python3 - "$1" <<'PY'
-import base64, gzip, json, sys
-text = base64.b64decode(gzip.decompress(base64.b64decode(json.load(open(sys.argv[1]))["content"]))).decode()
-print(" ".join(sorted({line.split(",")[1] for line in text.splitlines() if line})))
-PY
-}
-
-check() {  # name, data folder, the line kinds the recording must hold, then the recording's options
-  local name=$1 data=$2 needs=$3
-  shift 3
-  local user="$work/$name" played replayed
-  played=$(timeout 120 "$playtest" --data "$data" --user "$user" --save-replay "$work/$name.json" "$@" 2>/dev/null)
-  cp "$user/UserData.json" "$work/$name.record"
-  local recorded
-  recorded=" $(kinds "$work/$name.json") "
-  for kind in $needs; do
-    [[ $recorded == *" $kind "* ]] || { echo "$name: no line of kind $kind in the recording ($recorded)"; exit 1; }
-  done
-  replayed=$(timeout 120 "$playtest" --data "$data" --user "$user" --replay "$work/$name.json" \
-             --set IsReplayFailOnly=false 2>/dev/null)
-  # The replayed win is applied after the level run's step of its frame, so the end may come a frame late.
-  python3 -c "import sys; sys.exit(abs($(field game_seconds <<<"$played") - $(field game_seconds <<<"$replayed")) > 0.02)" ||
-    { echo "$name: ends at another time: played $played, replayed $replayed"; exit 1; }
-  [[ $(field outcome <<<"$played") == $(field outcome <<<"$replayed") ]] ||
-    { echo "$name: the outcome differs: played $played, replayed $replayed"; exit 1; }
-  [[ $(field kills <<<"$played") == $(field kills <<<"$replayed") ]] ||
-    { echo "$name: the kills differ: played $played, replayed $replayed"; exit 1; }
-  [[ $(field errors <<<"$replayed") == 0 ]] || { echo "$name: errors in the replay: $replayed"; exit 1; }
-  cmp -s "$user/UserData.json" "$work/$name.record" || { echo "$name: the replay changed the record"; exit 1; }
-  echo "$name: $(field outcome <<<"$replayed") with $(field kills <<<"$replayed") kills, played back alike"
-}
+source "$(dirname "$0")/../support/replay_round_trip.sh"
 
 # Kinds: 4 hits and deaths, 6 props, 7 the gunner's health, 8 thrown objects, 9 barricades, 11 spawns, 12 the win.
-check blue-boss-won "$shipped" "4 11 12" --level 6 --weapon 1 --seed 2
-check blue-boss-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
-check titan-won "$shipped" "4 11 12" --level 10 --weapon 3 --seed 2
-check titan-lost "$shipped" "7 11" --level 10 --bot idle --seed 2
-check missile-titan-won "$shipped" "4 8 11 12" --level 14 --weapon 1 --seed 2
-check missile-titan-lost "$shipped" "7 11" --level 14 --bot idle --seed 2
-check yard-won "$yard" "4 6 11 12" --level 1 --weapon 3 --seed 4
-check yard-lost "$yard" "6 7 9 11" --level 1 --bot idle --seed 4
-check turret-won "$yard" "4 7 11 12" --level 2 --weapon 1 --seed 2
-check turret-lost "$yard" "7 11" --level 2 --bot idle --seed 2
+replay_round_trip blue-boss-won "$shipped" "4 11 12" --level 6 --weapon 1 --seed 2
+replay_round_trip blue-boss-lost "$shipped" "7 11" --level 6 --bot idle --seed 2
+replay_round_trip titan-won "$shipped" "4 11 12" --level 10 --weapon 3 --seed 2
+replay_round_trip titan-lost "$shipped" "7 11" --level 10 --bot idle --seed 2
+replay_round_trip missile-titan-won "$shipped" "4 8 11 12" --level 14 --weapon 1 --seed 2
+replay_round_trip missile-titan-lost "$shipped" "7 11" --level 14 --bot idle --seed 2
+replay_round_trip yard-won "$yard" "4 6 11 12" --level 1 --weapon 3 --seed 4
+replay_round_trip yard-lost "$yard" "6 7 9 11" --level 1 --bot idle --seed 4
+replay_round_trip turret-won "$yard" "4 7 11 12" --level 2 --weapon 1 --seed 2
+replay_round_trip turret-lost "$yard" "7 11" --level 2 --bot idle --seed 2
