@@ -47,11 +47,6 @@ bool SocketEngine::OnData(NonBlockingConnection& conn) {
   return true;
 }
 
-bool SocketEngine::HasPending() {
-  const std::lock_guard lock(synchronized);
-  return static_cast<bool>(_action);
-}
-
 void SocketEngine::Update() {
   if (connectedNotice.exchange(false)) Log::Info("Connect to the Server.");
   if (!ReadyForReplay()) return;

@@ -37,9 +37,6 @@ class SocketEngine final : public Component, public ISystemHandler {
   /// Runs on the main thread with each line whose work comes due.
   std::function<void(const std::string&)> Socket_OnReceive;
 
-  /// True while a line's work waits for the main thread.
-  bool HasPending();
-
  protected:
   void Update() override;
   void OnDestroy() override;
