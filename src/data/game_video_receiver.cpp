@@ -47,7 +47,7 @@ std::optional<std::string> ReadReplayFile(const std::filesystem::path& path, std
   record.content = json["content"].get<std::string>();
   // The content is gzip in Base64 of the replay text in Base64.
   const std::optional<std::string> inner = GZip::Decompress(record.content);
-  const std::optional<std::string> replay = inner ? Base64Decode(*inner) : std::nullopt;
+  std::optional<std::string> replay = inner ? Base64Decode(*inner) : std::nullopt;
   if (!replay) {
     error = "its content is damaged";
     return std::nullopt;

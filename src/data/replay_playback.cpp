@@ -47,9 +47,7 @@ constexpr std::optional<size_t> FieldCount(ReplayActionType type) {
     case ReplayActionType::ZOMBIE_DEATH:
       return 7;
     case ReplayActionType::RELOAD_TRIGGER:
-      return 1;
     case ReplayActionType::PROP_ACTIVE:
-      return 1;
     case ReplayActionType::HP_CHECK:
       return 1;
     case ReplayActionType::THROWEN_ACTIVE:
@@ -271,7 +269,7 @@ bool ReplayManager::ReadFiles() {
   for (auto& [kind, id, list] : parsed->randomLists) {
     RandomStore& store = allRandomList[static_cast<size_t>(kind)];
     // The first list of an object is the one it drew.
-    if (std::none_of(store.begin(), store.end(), [&](const auto& entry) { return entry.first == id; }))
+    if (std::ranges::find(store, id, &RandomStore::value_type::first) == store.end())
       store.emplace_back(id, std::move(list));
   }
   for (const ReplayData& item : replayAllItems)

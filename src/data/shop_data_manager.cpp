@@ -18,7 +18,8 @@ int Divide(int numerator, int denominator) { return denominator == 0 ? 0 : numer
 /// A share of half the base per percent above the threshold's bar, in single precision.
 int PercentPart(int percent, int threshold, int basePart) {
   if (percent <= threshold) return 0;
-  const float perPercent = static_cast<float>(basePart / 2) / 100.0f;
+  const int half = basePart / 2;  // whole coins: the half drops an odd coin before the float step
+  const float perPercent = static_cast<float>(half) / 100.0f;
   return static_cast<int>(static_cast<float>(percent) * perPercent);
 }
 

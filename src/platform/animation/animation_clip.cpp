@@ -102,8 +102,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, std::
           track.path = path;
           for (const auto& [channelName, body] : channels.items()) {
             const std::string where = fmt::format("tracks/{}/{}", path, channelName);
-            const auto* named = std::find_if(std::begin(kChannels), std::end(kChannels),
-                                             [&](const ChannelName& c) { return c.name == channelName; });
+            const auto* named =
+                std::ranges::find(kChannels, std::string_view(channelName), &ChannelName::name);
             if (named == std::end(kChannels)) Fail(where + ": no such channel");
             ClipCurve& curve = track.curves.emplace_back();
             curve.channel = named->channel;

@@ -277,6 +277,7 @@ void Skeleton::RemoveListener(int id) {
 
 void Skeleton::Deliver() {
   // Listeners may set animations, which add notices: those are delivered in the same round.
+  // NOLINTNEXTLINE(modernize-loop-convert): listeners add notices
   for (size_t i = 0; i < pending_.size(); ++i) {
     if (!Alive()) break;
     const Pending pending = pending_[i];

@@ -120,13 +120,13 @@ float AudioSystem::ListenerX() const { return listener_ ? listener_->Position().
 void AudioSystem::BeginFrame() {
   if (paused_) return;
   const double seconds = Time::UnscaledDeltaTime();
-  for (size_t i = 0; i < active_.size(); ++i)
-    if (AudioSource* source = active_[i]) source->Advance(*this, seconds);
+  for (AudioSource* source : active_)
+    if (source) source->Advance(*this, seconds);
 }
 
 void AudioSystem::EndFrame() {
-  for (size_t i = 0; i < active_.size(); ++i)
-    if (AudioSource* source = active_[i]) source->Sync(*this);
+  for (AudioSource* source : active_)
+    if (source) source->Sync(*this);
   if (compact_) {
     std::erase(active_, nullptr);
     compact_ = false;

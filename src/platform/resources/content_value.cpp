@@ -174,6 +174,7 @@ void ContentContext::Defer(std::function<void(ContentContext&)> resolve) {
 
 void ContentContext::RunDeferred() {
   // Resolutions may defer more; run until none is left.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list grows as it runs
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending pending = std::move(pending_[i]);
     std::swap(place_, pending.place);

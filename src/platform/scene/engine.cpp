@@ -250,10 +250,12 @@ void Engine::RunPendingStarts() {
     std::vector<Ref<Component>> pending = std::exchange(impl_->pendingStarts, {});
     std::erase_if(pending, [](const Ref<Component>& c) { return !c; });
     std::vector<std::pair<int, Component*>> ordered;
+    ordered.reserve(pending.size());
     for (const auto& component : pending) ordered.emplace_back(Depth(component->GetNode()), component.Get());
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, component] : ordered) {
+    for (const auto& entry : ordered) {
+      Component* component = entry.second;
       if (!component->Alive() || component->started_ || !component->IsActiveAndEnabled()) continue;
       component->started_ = true;
       Guard(component, "Start", [&] { component->Start(); });
@@ -345,6 +347,7 @@ std::vector<Node*> Engine::InstantiateAll(const std::vector<const Node*>& origin
     for (const Node* child : from.children_) copyTree(*child, to);
     return to;
   };
+  clones.reserve(originals.size());
   for (const Node* original : originals) clones.push_back(copyTree(*original, nullptr));
   for (const auto& [to, from] : copies)
     for (const FieldInfo& field : from->type_->fields) field.copy(*to, *from, map);
@@ -373,6 +376,7 @@ void Engine::WakeTree(Node& root) {
   PreOrder(root, tree);
   for (Node* node : tree) {
     if (!node->Alive() || !node->activeInHierarchy_) continue;
+    // NOLINTNEXTLINE(modernize-loop-convert): Awake may add components
     for (size_t i = 0; i < node->components_.size(); ++i) Wake(*node->components_[i]);
   }
 }
@@ -412,6 +416,7 @@ void Engine::OnActiveChanged(Node& node) {
     WakeTree(node);
   } else {
     for (Node* each : tree)
+      // NOLINTNEXTLINE(modernize-loop-convert): OnDisable may add components
       for (size_t i = 0; i < each->components_.size(); ++i) Sleep(*each->components_[i]);
   }
 }
@@ -441,8 +446,10 @@ void Engine::DestroyImmediate(Object* object) {
     std::vector<Node*> tree;
     PreOrder(*node, tree);
     for (Node* each : tree)
+      // NOLINTNEXTLINE(modernize-loop-convert): OnDisable may add components
       for (size_t i = 0; i < each->components_.size(); ++i) Sleep(*each->components_[i]);
     for (Node* each : tree)
+      // NOLINTNEXTLINE(modernize-loop-convert): OnDestroy may add components
       for (size_t i = 0; i < each->components_.size(); ++i) {
         Component& component = *each->components_[i];
         if (component.awoken_ && component.Alive())
@@ -594,6 +601,7 @@ void Engine::Resume(RoutineEntry& entry) {
 void Engine::ResumeRoutines(bool endOfFrame) {
   const uint64_t frame = Time::frame_;
   // Routines started while this runs wait at least a frame, so a size taken now is enough.
+  // NOLINTNEXTLINE(modernize-loop-convert): routines start routines
   for (size_t i = 0; i < impl_->routines.size(); ++i) {
     RoutineEntry& entry = *impl_->routines[i];
     if (entry.Finished()) continue;
@@ -660,6 +668,7 @@ void Engine::CancelInvoke(Component& owner, std::string_view name) {
 
 void Engine::RunInvocations() {
   const double now = Time::TimeSinceStart();
+  // NOLINTNEXTLINE(modernize-loop-convert): invoked methods invoke more
   for (size_t i = 0; i < impl_->invocations.size(); ++i) {
     Invocation invocation = impl_->invocations[i];
     if (!invocation.owner || invocation.due > now) continue;

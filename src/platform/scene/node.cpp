@@ -273,6 +273,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
 
 bool Node::SendEvent(std::string_view name, int argument, bool hasArgument) {
   bool handled = false;
+  // NOLINTNEXTLINE(modernize-loop-convert): handlers may add components
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* component = components_[i].get();
     if (component->DestroyPending() || !component->type_) continue;

@@ -123,8 +123,8 @@ class ComponentTypes {
  public:
   /// Makes C known by `name` and runs its Describe. A second registration of C changes nothing.
   template <class C>
-  static const TypeInfo& Register(std::string name) {
-    TypeInfo* info = Add(std::move(name), typeid(C), [] { return std::unique_ptr<Component>(new C()); });
+  static const TypeInfo& Register(std::string_view name) {
+    TypeInfo* info = Add(std::string(name), typeid(C), [] { return std::unique_ptr<Component>(new C()); });
     if (!info) return *Find(typeid(C));
     info->phases = PhasesOf<C>();
     Schema<C> schema(*info);
@@ -135,8 +135,6 @@ class ComponentTypes {
   static const TypeInfo* Find(std::type_index type);
 
  private:
-  // A step that C does not override names the base's own, protected member; an override of C's own
-  // cannot be named from here at all. Either way the answer is known at compile time.
   // A step that C does not override names the base's own member, which this friend of the base may
   // name; an override of C's own cannot be named from here at all. Both are known at compile time.
   template <class C>

@@ -72,13 +72,14 @@ void EventSystem::SetSelected(Node* node) {
 Graphic* EventSystem::Raycast(Vec2 screen) {
   std::vector<Canvas::DrawnGraphic> graphics;
   Canvas::CollectGraphics(graphics);
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    Graphic* graphic = it->graphic;
-    if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled()) continue;
-    if (it->clip && !it->clip->Contains(screen)) continue;
-    if (graphic->HitTest(screen)) return graphic;
-  }
-  return nullptr;
+  // The last drawn is on top.
+  const auto hit = std::find_if(graphics.rbegin(), graphics.rend(), [&](const Canvas::DrawnGraphic& drawn) {
+    const Graphic* graphic = drawn.graphic;
+    if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled()) return false;
+    if (drawn.clip && !drawn.clip->Contains(screen)) return false;
+    return graphic->HitTest(screen);
+  });
+  return hit == graphics.rend() ? nullptr : hit->graphic;
 }
 
 void EventSystem::PointerEvents() {

@@ -84,7 +84,9 @@ void GridLayout::ArrangeChildren() {
   // Where the block of cells starts, from the top-left, as the alignment places it.
   // The alignments run left to right in three rows, top to bottom.
   const int place = static_cast<int>(childAlignment_);
-  const Vec2 alignment{static_cast<float>(place % 3) * 0.5f, static_cast<float>(place / 3) * 0.5f};
+  const int alignColumn = place % 3;
+  const int alignRow = place / 3;
+  const Vec2 alignment{static_cast<float>(alignColumn) * 0.5f, static_cast<float>(alignRow) * 0.5f};
   const Vec2 start{padding_.left + (size.x - paddingTotal.x - required.x) * alignment.x,
                    padding_.top + (size.y - paddingTotal.y - required.y) * alignment.y};
   const bool fromRight = startCorner_ == GridCorner::UpperRight || startCorner_ == GridCorner::LowerRight;
