@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "data/wire_streams.h"
 
@@ -148,6 +151,24 @@ void DeserializeAs(std::any& value, WireReader& reader) {
   KivaSerialize::Read(std::any_cast<T&>(value), reader);
 }
 
+// The record types by key: the key table and both dispatches follow this one list.
+using KnownTypes = std::tuple<ProSoundCfg, ProConfig, ProSoundFamily, AllLevelData, LevelData, EnemyData,
+                              WaveData, ItemData, SurvivorData, OP>;
+constexpr size_t kKnownTypeCount = std::tuple_size_v<KnownTypes>;
+
+// Calls `action` with the key's record type as a std::type_identity; false for a key of no type.
+template <class Action, size_t... I>
+bool WithKnownType(int key, const Action& action, std::index_sequence<I...>) {
+  return ((key == static_cast<int>(I) &&
+           (action(std::type_identity<std::tuple_element_t<I, KnownTypes>>{}), true)) ||
+          ...);
+}
+
+template <size_t... I>
+std::array<std::type_index, sizeof...(I)> KnownTypeIndices(std::index_sequence<I...>) {
+  return {std::type_index(typeid(std::tuple_element_t<I, KnownTypes>))...};
+}
+
 }  // namespace
 
 const std::map<OP, std::type_index>& ProConfig::Table() {
@@ -156,9 +177,8 @@ const std::map<OP, std::type_index>& ProConfig::Table() {
 }
 
 const std::array<std::type_index, 10>& KivaSerialize::knownTypes() {
-  static const std::array<std::type_index, 10> types = {
-      typeid(ProSoundCfg), typeid(ProConfig), typeid(ProSoundFamily), typeid(AllLevelData), typeid(LevelData),
-      typeid(EnemyData),   typeid(WaveData),  typeid(ItemData),       typeid(SurvivorData), typeid(OP)};
+  static const std::array<std::type_index, 10> types =
+      KnownTypeIndices(std::make_index_sequence<kKnownTypeCount>{});
   return types;
 }
 
@@ -170,67 +190,16 @@ int KivaSerialize::GetKeyImpl(std::type_index type) {
 }
 
 void KivaSerialize::Serialize(int key, const std::any& value, WireWriter& writer) {
-  switch (key) {
-    case 0:
-      return Write(std::any_cast<const ProSoundCfg&>(value), writer);
-    case 1:
-      return Write(std::any_cast<const ProConfig&>(value), writer);
-    case 2:
-      return Write(std::any_cast<const ProSoundFamily&>(value), writer);
-    case 3:
-      return Write(std::any_cast<const AllLevelData&>(value), writer);
-    case 4:
-      return Write(std::any_cast<const LevelData&>(value), writer);
-    case 5:
-      return Write(std::any_cast<const EnemyData&>(value), writer);
-    case 6:
-      return Write(std::any_cast<const WaveData&>(value), writer);
-    case 7:
-      return Write(std::any_cast<const ItemData&>(value), writer);
-    case 8:
-      return Write(std::any_cast<const SurvivorData&>(value), writer);
-    case 9:
-      return Write(std::any_cast<OP>(value), writer);
-    default:
-      return;
-  }
+  WithKnownType(
+      key, [&]<class T>(std::type_identity<T>) { Write(std::any_cast<const T&>(value), writer); },
+      std::make_index_sequence<kKnownTypeCount>{});
 }
 
 std::any KivaSerialize::Deserialize(int key, std::any value, WireReader& reader) {
-  switch (key) {
-    case 0:
-      DeserializeAs<ProSoundCfg>(value, reader);
-      break;
-    case 1:
-      DeserializeAs<ProConfig>(value, reader);
-      break;
-    case 2:
-      DeserializeAs<ProSoundFamily>(value, reader);
-      break;
-    case 3:
-      DeserializeAs<AllLevelData>(value, reader);
-      break;
-    case 4:
-      DeserializeAs<LevelData>(value, reader);
-      break;
-    case 5:
-      DeserializeAs<EnemyData>(value, reader);
-      break;
-    case 6:
-      DeserializeAs<WaveData>(value, reader);
-      break;
-    case 7:
-      DeserializeAs<ItemData>(value, reader);
-      break;
-    case 8:
-      DeserializeAs<SurvivorData>(value, reader);
-      break;
-    case 9:
-      DeserializeAs<OP>(value, reader);
-      break;
-    default:
-      return {};
-  }
+  const bool known = WithKnownType(
+      key, [&]<class T>(std::type_identity<T>) { DeserializeAs<T>(value, reader); },
+      std::make_index_sequence<kKnownTypeCount>{});
+  if (!known) return {};
   return value;
 }
 

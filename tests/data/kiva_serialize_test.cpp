@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <level_data.pb.h>
 
+#include <any>
 #include <random>
 
 #include "data/data_test_support.h"
 #include "data/kiva_protobuf.h"
+#include "data/wire_streams.h"
 
 namespace holdout {
 namespace {
@@ -302,6 +304,37 @@ TEST(LevelCodec, SoundRecordsKeepAbsentMembersAbsent) {
   EXPECT_EQ(back, family);
   EXPECT_FALSE(back.F->at(1).name.has_value());
   EXPECT_FALSE(KivaProtobuf::deserializeProtoObj<ProSoundFamily>("").F.has_value());
+}
+
+// The keyed entry points reach the key's record type: a record passed in is filled, keeping what the
+// bytes do not carry; a key of no type writes and reads nothing; a record of another type is refused.
+TEST(LevelCodec, KeysReachTheirRecordTypes) {
+  const auto& types = KivaSerialize::knownTypes();
+  for (size_t key = 0; key < types.size(); ++key)
+    EXPECT_EQ(KivaSerialize::GetKeyImpl(types[key]), static_cast<int>(key));
+  const int itemKey = KivaSerialize::GetKeyImpl(typeid(ItemData));
+  ItemData item;
+  item.routeIndex = 3;
+  item.timeToNext = 2.5f;
+  WireWriter writer;
+  KivaSerialize::Serialize(itemKey, std::any(item), writer);
+  auto readBack = [&](int key, std::any into) {
+    google::protobuf::io::CodedInputStream stream(reinterpret_cast<const uint8_t*>(writer.bytes.data()),
+                                                  static_cast<int>(writer.bytes.size()));
+    stream.PushLimit(static_cast<int>(writer.bytes.size()));
+    WireReader reader(stream);
+    return KivaSerialize::Deserialize(key, std::move(into), reader);
+  };
+  EXPECT_EQ(std::any_cast<ItemData>(readBack(itemKey, {})), item);
+  ItemData partial;
+  partial.startIndex = 7;
+  const auto filled = std::any_cast<ItemData>(readBack(itemKey, partial));
+  EXPECT_EQ(std::tie(filled.routeIndex, filled.startIndex, filled.timeToNext), std::make_tuple(3, 7, 2.5f));
+  EXPECT_FALSE(readBack(static_cast<int>(types.size()), {}).has_value());
+  EXPECT_THROW(readBack(itemKey, std::any(EnemyData{})), std::bad_any_cast);
+  WireWriter nothing;
+  KivaSerialize::Serialize(-1, std::any(item), nothing);
+  EXPECT_TRUE(nothing.bytes.empty());
 }
 
 }  // namespace
