@@ -91,8 +91,6 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 
-void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
-
 // Layers and states -----------------------------------------------------------------------------
 
 const AnimatorState* Animator::State(int layer, const Playing& playing) const {
@@ -110,30 +108,6 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   LayerRun& run = layers_[layer];
   run.current = {index, normalizedTime};
   run.fading = false;
-}
-
-void Animator::CrossFade(std::string_view state, float seconds, int layer) {
-  if (!controller_ || layer < 0 || layer >= LayerCount()) return;
-  AnimatorTransition transition;
-  transition.destination = controller_->Layers()[layer].FindState(state);
-  transition.fade = seconds;
-  transition.toSelf = true;
-  if (transition.destination >= 0)
-    Begin(layer, transition);
-  else
-    Log::Warning(fmt::format("{} has no state \"{}\" on layer {}", controller_->Name(), state, layer));
-}
-
-int Animator::LayerIndex(std::string_view name) const {
-  return controller_ ? controller_->FindLayer(name) : -1;
-}
-
-float Animator::LayerWeight(int layer) const {
-  return layer >= 0 && layer < LayerCount() ? layers_[layer].weight : 0.0f;
-}
-
-void Animator::SetLayerWeight(int layer, float weight) {
-  if (layer >= 0 && layer < LayerCount()) layers_[layer].weight = weight;
 }
 
 std::string_view Animator::CurrentStateName(int layer) const {

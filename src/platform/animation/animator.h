@@ -36,13 +36,10 @@ class Animator final : public Component, public AnimationStep {
   float GetFloat(std::string_view name) const;
   /// Latched until a transition uses it or it is reset.
   void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
   bool HasParameter(std::string_view name) const;
 
   /// Jumps to a state at once; nothing when the layer has no such state.
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
-  /// Fades to a state over `seconds`.
-  void CrossFade(std::string_view state, float seconds, int layer = 0);
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
@@ -50,10 +47,6 @@ class Animator final : public Component, public AnimationStep {
   bool UnscaledTime() const { return unscaledTime_; }
   void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
-  /// A layer by name, or -1.
-  int LayerIndex(std::string_view name) const;
-  float LayerWeight(int layer) const;
-  void SetLayerWeight(int layer, float weight);
 
   // What plays. During a transition these describe its destination.
   std::string_view CurrentClipName(int layer = 0) const;

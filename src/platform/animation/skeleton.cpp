@@ -377,8 +377,4 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
   }
 }
 
-Node* Skeleton::FindBone(std::string_view path) const {
-  return path.empty() ? &GetNode() : GetNode().Find(path);
-}
-
 }  // namespace holdout

@@ -95,8 +95,6 @@ class Skeleton final : public Component, public AnimationStep {
   const std::shared_ptr<const Skin>& CurrentSkin() const { return skin_; }
   /// A named skin of the data, or null.
   std::shared_ptr<const Skin> FindSkin(std::string_view name) const;
-  /// A bone by its path below the skeleton's node.
-  Node* FindBone(std::string_view path) const;
 
   /// Moves play on by `dt` seconds: tracks, pose, then listeners. The animation phase calls it.
   void Step(float dt);

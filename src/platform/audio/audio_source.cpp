@@ -94,18 +94,6 @@ float AudioSource::PlayPosition() const {
   return static_cast<float>(playing_ ? main_.position : startPosition_);
 }
 
-void AudioSource::SetPlayPosition(float seconds) {
-  const std::shared_ptr<AudioClip>& clip = playing_ ? main_.clip : clip_;
-  const double length = clip ? clip->Length() : 0.0;
-  const double position = std::clamp(static_cast<double>(seconds), 0.0, std::max(0.0, length));
-  if (!playing_) {
-    startPosition_ = position;
-    return;
-  }
-  main_.position = position;
-  if (AudioSystem* system = AudioSystem::Current()) system->Seek(main_);
-}
-
 float AudioSource::EffectivePan() const {
   float spatial = 0;
   if (spatialBlend_ > 0)

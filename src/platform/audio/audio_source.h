@@ -55,7 +55,6 @@ class AudioSource final : public Component {
   bool IsPaused() const { return paused_; }
   /// Seconds into the clip.
   float PlayPosition() const;
-  void SetPlayPosition(float seconds);
   /// The pan heard now, with the spatial part taken from the listener.
   float EffectivePan() const;
 

@@ -100,11 +100,6 @@ AudioSystem::~AudioSystem() {
 
 int AudioSystem::VoicesInUse() const { return static_cast<int>(std::ranges::count(voices_, true)); }
 
-void AudioSystem::SetMasterVolume(float volume) {
-  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (device_) alListenerf(AL_GAIN, masterVolume_);
-}
-
 void AudioSystem::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
@@ -197,12 +192,6 @@ void AudioSystem::Apply(const AudioPlayback& playback, float gain, float pitch, 
   // A mono sound is placed on a half circle in front of the listener: -1 hard left, 1 hard right.
   const float angle = std::clamp(pan, -1.0f, 1.0f) * 1.5707964f;
   alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
-}
-
-void AudioSystem::Seek(const AudioPlayback& playback) {
-  if (playback.voice < 0 || !device_) return;
-  alSourcef(device_->sources[static_cast<size_t>(playback.voice)], AL_SEC_OFFSET,
-            static_cast<float>(playback.position));
 }
 
 void AudioSystem::PauseVoice(const AudioPlayback& playback, bool paused) {

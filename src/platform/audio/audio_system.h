@@ -51,9 +51,6 @@ class AudioSystem final : public EngineSystem {
   int VoiceCount() const { return static_cast<int>(voices_.size()); }
   int VoicesInUse() const;
 
-  /// Scales every sound, 0 to 1.
-  float MasterVolume() const { return masterVolume_; }
-  void SetMasterVolume(float volume);
   /// Holds every sound where it is, as while the application is in the background.
   bool Paused() const { return paused_; }
   void SetPaused(bool paused);
@@ -82,7 +79,6 @@ class AudioSystem final : public EngineSystem {
   bool Start(AudioPlayback& playback, bool paused);
   void Release(AudioPlayback& playback);
   void Apply(const AudioPlayback& playback, float gain, float pitch, float pan);
-  void Seek(const AudioPlayback& playback);
   void PauseVoice(const AudioPlayback& playback, bool paused);
 
   static inline AudioSystem* current_ = nullptr;
@@ -91,7 +87,6 @@ class AudioSystem final : public EngineSystem {
   std::vector<bool> voices_;          // in use
   std::vector<AudioSource*> active_;  // sources with something to play, in the order they began
   bool compact_ = false;              // entries of active_ were cleared
-  float masterVolume_ = 1;
   bool paused_ = false;
   Ref<Node> listener_;
   float panRange_ = 15;

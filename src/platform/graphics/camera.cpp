@@ -111,17 +111,4 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   return GetNode().Position() + GetNode().Rotation() * local;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-  const Rect pixels = PixelRect();
-  const Vec3 screen = WorldToScreenPoint(world);
-  return {pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0,
-          pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0, screen.z};
-}
-
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-  const Rect pixels = PixelRect();
-  return ScreenToWorldPoint(
-      {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z});
-}
-
 }  // namespace holdout

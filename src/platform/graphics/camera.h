@@ -53,8 +53,6 @@ class Camera final : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   /// A screen point (pixels, y up) to the world, `screen.z` units in front of the camera.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
-  Vec3 WorldToViewportPoint(Vec3 world) const;
-  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
  protected:
   void OnEnable() override;

@@ -451,10 +451,6 @@ void Display::SetSize(int width, int height) {
   }
 }
 
-void Display::SetFullscreen(bool fullscreen) {
-  if (impl_->window) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Display::DrawNextFrame() { impl_->requested = true; }
 
 void Display::Draw() {

@@ -87,7 +87,6 @@ class Display final : public EngineSystem {
   float PixelsPerPoint() const;
   /// Headless: a new image of that size. A window: asks for that size.
   void SetSize(int width, int height);
-  void SetFullscreen(bool fullscreen);
 
   /// The frame, after the late steps and the labels: every camera's view, then the screen drawers,
   /// then the labels; then it is shown. It can also be called outside the engine's loop.

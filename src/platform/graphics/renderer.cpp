@@ -30,14 +30,6 @@ int Renderer::SortingLayerIndex() const {
   return sortingLayerIndex_;
 }
 
-void Renderer::SetSortingLayerIndex(int index) {
-  const auto& names = SortingLayer::Names();
-  index = std::clamp(index, 0, static_cast<int>(names.size()) - 1);
-  sortingLayerName_.name = names[index];
-  sortingLayerIndex_ = index;
-  sortingLayerVersion_ = SortingLayer::Version();
-}
-
 Rect Renderer::TransformedBounds(const Rect& local) const {
   return TransformBounds(GetNode().LocalToWorld(), local);
 }

@@ -46,7 +46,6 @@ class Renderer : public Component {
   void SetSortingLayerName(std::string name);
   /// The index among SortingLayer::Names(); an unknown name counts as the first layer.
   int SortingLayerIndex() const;
-  void SetSortingLayerIndex(int index);
   int32_t SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
   SortKey Key() const { return {SortingLayerIndex(), sortingOrder_}; }

@@ -71,17 +71,10 @@ void Prefs::SetFolder(std::filesystem::path folder) {
                            (state.folder / kFileName).string()));
 }
 
-const std::filesystem::path& Prefs::Folder() { return TheState().folder; }
-
 bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
 void Prefs::DeleteKey(std::string_view key) {
   if (TheState().values.erase(std::string(key)) > 0) TheState().dirty = true;
-}
-
-void Prefs::DeleteAll() {
-  TheState().values = Json::object();
-  TheState().dirty = true;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {

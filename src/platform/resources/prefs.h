@@ -12,11 +12,9 @@ class Prefs {
  public:
   /// Where the file lives; reads what is there, forgetting what was set before.
   static void SetFolder(std::filesystem::path folder);
-  static const std::filesystem::path& Folder();
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   // A key written with one kind reads as the fallback through the others.
   static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -59,20 +59,6 @@ Node* Node::Child(int index) const {
   return index >= 0 && index < ChildCount() ? children_[static_cast<size_t>(index)] : nullptr;
 }
 
-int Node::SiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->children_ : scene_ ? scene_->Roots() : std::vector<Node*>{};
-  const auto found = std::find(siblings.begin(), siblings.end(), this);
-  return found == siblings.end() ? 0 : static_cast<int>(found - siblings.begin());
-}
-
-void Node::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
-}
-
 Node* Node::Find(std::string_view path) const {
   const Node* node = this;
   while (!path.empty() && node) {
@@ -243,7 +229,6 @@ Mat4 Node::WorldToLocal() const {
 
 Vec3 Node::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
 Vec3 Node::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
-Vec3 Node::TransformDirection(Vec3 local) const { return Rotation() * local; }
 Vec3 Node::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
 
 void Node::MarkTransformDirty() {

@@ -39,8 +39,6 @@ class Node final : public Object {
   Node* Child(int index) const;
   /// Moves the node under `parent` (or to its scene's roots), keeping its world transform unless told not to.
   void SetParent(Node* parent, bool keepWorld = true);
-  int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   /// A descendant by a path of names ("Body/Head"), inactive ones included; null when there is none.
   Node* Find(std::string_view path) const;
   /// The first descendant of that name at any depth, breadth first.
@@ -82,7 +80,6 @@ class Node final : public Object {
   Mat4 WorldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
-  Vec3 TransformDirection(Vec3 local) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
   /// Changes whenever this node's world transform or layer may have changed; the physics watches it.
   /// A change stamps only the node itself, and the version is the newest stamp up to the root, so that

@@ -87,9 +87,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
   placed_ = true;
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if (placed_ && min == anchorMin_ && max == anchorMax_) return;
   anchorMin_ = min;

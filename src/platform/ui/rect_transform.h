@@ -40,8 +40,6 @@ class RectTransform : public Component {
   Vec2 AnchorMax() const { return anchorMax_; }
   Vec2 Pivot() const { return pivot_; }
   Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 anchor);
-  void SetAnchorMax(Vec2 anchor);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
   void SetSizeDelta(Vec2 delta);

@@ -52,7 +52,6 @@ void ScrollRect::Describe(Schema<ScrollRect>& schema) {
 }
 
 void ScrollRect::SetContent(RectTransform* content) { content_ = content; }
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 
 RectTransform* ScrollRect::ViewRect() const {
   if (viewport_) return viewport_.Get();

@@ -44,7 +44,6 @@ class ScrollRect : public Component,
   void SetContent(RectTransform* content);
   /// The rectangle the content is seen through: the viewport, or the scroll rectangle's own.
   RectTransform* ViewRect() const;
-  void SetViewport(RectTransform* viewport);
   bool Horizontal() const { return horizontal_; }
   void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
   bool Vertical() const { return vertical_; }

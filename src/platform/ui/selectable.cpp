@@ -63,12 +63,6 @@ void Selectable::SetInteractable(bool interactable) {
   ApplyState(false);
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-  targetGraphic_ = graphic;
-  if (auto* image = dynamic_cast<Image*>(graphic)) normalSprite_ = image->GetSprite();
-  ApplyState(true);
-}
-
 Selectable::State Selectable::CurrentState() const {
   if (!interactable_) return State::Disabled;
   if (IsPressed()) return State::Pressed;

@@ -54,7 +54,6 @@ class Selectable : public Component,
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
-  void SetTargetGraphic(Graphic* graphic);
   SelectableTransition GetTransition() const { return transition_; }
   void SetTransition(SelectableTransition transition) { transition_ = transition; }
   ColorBlock Colors() const;

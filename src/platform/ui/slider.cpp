@@ -46,7 +46,6 @@ void Slider::SetRange(float min, float max) {
 }
 
 void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 
 float Slider::NormalizedValue() const {
   if (maxValue_ == minValue_) return 0;
@@ -64,11 +63,6 @@ void Slider::SetDirection(SliderDirection direction) {
 
 void Slider::SetFillRect(RectTransform* fill) {
   fillRect_ = fill;
-  UpdateVisuals();
-}
-
-void Slider::SetHandleRect(RectTransform* handle) {
-  handleRect_ = handle;
   UpdateVisuals();
 }
 

@@ -30,8 +30,6 @@ class Slider : public Selectable, public DragHandler, public InitializeDragHandl
   float Value() const { return value_; }
   /// Clamped to the range (and rounded when whole numbers are asked for); listeners hear a change.
   void SetValue(float value);
-  /// The same, told to no listener.
-  void SetValueWithoutNotify(float value);
   /// 0 at the minimum, 1 at the maximum.
   float NormalizedValue() const;
   void SetNormalizedValue(float value);
@@ -42,7 +40,6 @@ class Slider : public Selectable, public DragHandler, public InitializeDragHandl
   RectTransform* FillRect() const { return fillRect_.Get(); }
   void SetFillRect(RectTransform* fill);
   RectTransform* HandleRect() const { return handleRect_.Get(); }
-  void SetHandleRect(RectTransform* handle);
 
   Listeners<float>& OnValueChanged() { return onValueChanged_; }
 

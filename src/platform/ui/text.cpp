@@ -82,8 +82,6 @@ std::vector<std::string> Text::Lines(float widthPixels, float sizePixels) const 
   return lines;
 }
 
-Vec2 Text::PreferredSize() const { return DrawList::MeasureText(text_, TextStyle{.size = fontSize_}); }
-
 void Text::Draw(DrawList& list, SortKey key, const std::optional<Rect>& clip) const {
   const Color color = DrawnColor();
   const RectTransform* rect = GetRectTransform();

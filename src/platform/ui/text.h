@@ -31,8 +31,6 @@ class Text : public Graphic {
 
   /// The lines as drawn for a width in pixels at a line height in pixels.
   std::vector<std::string> Lines(float widthPixels, float sizePixels) const;
-  /// The size in interface units the text takes without wrapping.
-  Vec2 PreferredSize() const;
 
   void Draw(DrawList& list, SortKey key, const std::optional<Rect>& clip) const override;
   void BuildQuads(std::vector<UiQuad>&) const override {}
