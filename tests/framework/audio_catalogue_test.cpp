@@ -112,7 +112,7 @@ std::vector<std::string> GameKeys() {
   std::stringstream bytes;
   bytes << file.rdbuf();
   levels::AllLevelData all;
-  EXPECT_TRUE(all.ParseFromString(bytes.str()));
+  EXPECT_TRUE(all.ParseFromString(bytes.str()) && all.levels_size() > 0);
   for (const auto* list : {&all.levels(), &all.speciallevels()})
     for (const levels::LevelData& level : *list) {
       keys.push_back(music(level.sceneid()));
