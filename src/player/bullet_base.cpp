@@ -152,7 +152,7 @@ RaycastHit BulletBase::CastTowards(const Vec3& pos, uint32_t layerMask, bool inc
 }
 
 RaycastHit BulletBase::GetPointOfContact(const Vec3& pos) {
-  const RaycastHit hit = CastTowards(pos, kPlayerBulletMask);
+  RaycastHit hit = CastTowards(pos, kPlayerBulletMask);
   // What enemies throw carries trigger colliders, so that it passes the bodies it flies by; a bullet
   // still meets it, though not itself when it flies on those layers.
   const Vec3 position = GetNode().Position();
