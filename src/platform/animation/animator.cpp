@@ -110,6 +110,10 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   run.fading = false;
 }
 
+int Animator::LayerIndex(std::string_view name) const {
+  return controller_ ? controller_->FindLayer(name) : -1;
+}
+
 std::string_view Animator::CurrentStateName(int layer) const {
   if (layer < 0 || layer >= LayerCount()) return {};
   const LayerRun& run = layers_[layer];

@@ -47,6 +47,8 @@ class Animator final : public Component, public AnimationStep {
   bool UnscaledTime() const { return unscaledTime_; }
   void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
+  /// A layer by name, or -1.
+  int LayerIndex(std::string_view name) const;
 
   // What plays. During a transition these describe its destination.
   std::string_view CurrentClipName(int layer = 0) const;

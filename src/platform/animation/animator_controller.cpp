@@ -40,6 +40,12 @@ int AnimatorController::FindParameter(std::string_view name) const {
   return -1;
 }
 
+int AnimatorController::FindLayer(std::string_view name) const {
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string name,
                                                               const ClipLookup& clips, std::string* error) {
   auto controller = std::make_shared<AnimatorController>();

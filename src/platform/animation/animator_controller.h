@@ -79,6 +79,7 @@ class AnimatorController {
   const std::vector<AnimatorLayer>& Layers() const { return layers_; }
   /// The index of a parameter, or -1.
   int FindParameter(std::string_view name) const;
+  int FindLayer(std::string_view name) const;
 
  private:
   std::string name_;
