@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -37,7 +39,8 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 /// The strongest shakes turn and move the camera rig; in every frame of them the backdrop must still
-/// fill the view to its corners, or the clear colour shows there.
+/// fill the view to its corners, or the clear colour shows there. `HOLDOUT_SCREENSHOTS=FOLDER` keeps
+/// every frame for a look.
 class BackdropShakeTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(BackdropShakeTest, TheStrongestShakesNeverBareACornerOfTheView) {
