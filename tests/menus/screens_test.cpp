@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -162,7 +161,7 @@ TEST(ScreensTest, TheLevelGridPagesAndStarts) {
 }
 
 /// The shipped data folder with 23 levels: the twenty shipped ones and the first three again.
-support::DataFolder& TwentyThreeLevels(std::optional<support::DataFolder>& folder) {
+support::DataFolder TwentyThreeLevels() {
   const std::filesystem::path levels = std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path();
   std::string text;
   const auto append = [&](const std::string& file) {
@@ -172,18 +171,17 @@ support::DataFolder& TwentyThreeLevels(std::optional<support::DataFolder>& folde
   };
   append("enemies.txtpb");
   for (int i = 1; i <= 23; ++i) append(fmt::format("level_{:03}.txtpb", (i - 1) % 20 + 1));
-  folder.emplace("grid_pages_data");
-  folder->Levels(text);
-  EXPECT_TRUE(folder->Build());
-  return *folder;
+  support::DataFolder folder("grid_pages_data");
+  folder.Levels(text);
+  EXPECT_TRUE(folder.Build());
+  return folder;
 }
 
 // With 23 levels on ten buttons the grid has three pages and shows three buttons on the last. The page
 // buttons step between them and stop at both ends, hiding themselves there, and every step is saved.
 TEST(ScreensTest, TheLevelGridsPageButtonsStopAtTheEnds) {
-  std::optional<support::DataFolder> data;
-  TwentyThreeLevels(data);
-  support::MenuRun run("grid_pages", kFresh, 1280, 720, data->Root());
+  const support::DataFolder data = TwentyThreeLevels();
+  support::MenuRun run("grid_pages", kFresh, 1280, 720, data.Root());
   ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_MainScene; }));
   run.Frames(1);
   UIManager& ui = *UIManager::Instance();
