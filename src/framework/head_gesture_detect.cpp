@@ -12,9 +12,13 @@ namespace {
 
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
+/// The turn from the baseline, the short way round: a head that crosses the seam at 180 degrees
+/// keeps the sign of its turn.
 float Relative(float angle, float baseline) {
   const float value = angle - baseline;
-  return value < -180 || value > 180 ? 360 - value : value;
+  if (value > 180) return value - 360;
+  if (value < -180) return value + 360;
+  return value;
 }
 
 }  // namespace

@@ -109,6 +109,20 @@ TEST_F(HeadGesture, CountsRestartAfterAPauseAndAHeldHeadRests) {
   EXPECT_TRUE(Move({{-15, 0, 0}, {-12, 0, 0}}).empty()) << "the held pose is the new rest";
 }
 
+// A head at rest near the seam at 180 degrees that turns across it turns the short way, with its sign.
+TEST(HeadGestureSeam, ATurnAcrossTheSeamKeepsItsSide) {
+  RegisterDeveloperComponents();
+  support::SimEngine engine;
+  Node* head = engine->CreateNode("Head");
+  head->SetLocalEuler({0, -170, 0});
+  auto* detect = head->AddComponent<HeadGestureDetect>();
+  engine.Frames(1);
+  head->SetLocalEuler({0, 175, 0});
+  engine.Frames(1);
+  EXPECT_TRUE(detect->turnLeft) << "15 degrees to the left of the rest";
+  EXPECT_FALSE(detect->turnRight);
+}
+
 // With another object as target, a target without handlers is told too and nothing fails.
 TEST(HeadGestureTarget, ATargetWithoutHandlersIsNoFault) {
   RegisterDeveloperComponents();
