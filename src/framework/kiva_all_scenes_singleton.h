@@ -30,6 +30,8 @@ class KivaAllScenesSingleton : public Component {
     Engine::Get().DontDestroyOnLoad(GetNode());
     T* self = static_cast<T*>(this);
     if (instance_ && instance_.Get() != self) {
+      // Hidden first: the copy goes at the end of the frame, and must not step before then.
+      GetNode().SetActive(false);
       Destroy(&GetNode());
       return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,8 @@
 namespace holdout {
 
 class Node;
+
+namespace Qeth::Util {
 
 /// Small static helpers for angles, colours, picks, searches and texts.
 class Tools {
@@ -47,6 +51,14 @@ class Tools {
   static std::string DecryptDES(std::string_view encryptedString, std::string_view key, std::string_view iv);
   /// A keyless scramble that undoes itself.
   static std::string OBFS(std::string_view str);
+
+ private:
+  // Not the engine's generator: these picks are never recorded for replays.
+  static inline std::mt19937 random{static_cast<std::mt19937::result_type>(std::time(nullptr))};
 };
+
+}  // namespace Qeth::Util
+
+using Qeth::Util::Tools;
 
 }  // namespace holdout
