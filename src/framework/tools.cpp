@@ -67,15 +67,10 @@ Vec3 Tools::GetVerticalDir(Vec3 dir) {
 }
 
 Color Tools::HexToColor(std::string_view hex) {
-  float channels[4] = {0, 0, 0, 0};
-  for (size_t i = 0; i < 4 && i * 2 + 2 <= hex.size(); ++i) {
-    unsigned value = 0;
-    for (const char c : hex.substr(i * 2, 2))
-      value =
-          value * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : (std::tolower(c) - 'a' + 10) & 15);
-    channels[i] = static_cast<float>(value) / 255.0f;
-  }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  // Callers give eight digits; anything that does not read as a colour gives clear black.
+  Color color{0, 0, 0, 0};
+  Color::Parse("#" + std::string(hex.substr(0, 8)), color);
+  return color;
 }
 
 std::string Tools::ColorToHex(Color color) {
