@@ -46,6 +46,7 @@ class Tools {
   static std::vector<int> StringToConvertIntList(std::string_view input);
   static std::vector<unsigned char> StringToByte(std::string_view s);
   static std::string ByteToString(const std::vector<unsigned char>& bt);
+  /// The MD5 digest of the text's ASCII bytes in upper-case hexadecimal.
   std::string Md5Sum(std::string_view input) const;
   static std::string EncryptDES(std::string_view sourceString, std::string_view key, std::string_view iv);
   static std::string DecryptDES(std::string_view encryptedString, std::string_view key, std::string_view iv);
