@@ -58,7 +58,10 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
   app.add_option("--set", switches, "Switch=Value: sets a developer switch");
   app.add_option("--data", options.dataFolder, "The game's data folder")->required();
   app.add_option("--user", options.userFolder, "Where the player's record is kept; temporary when not given");
-  app.add_option("--max-seconds", options.maxSeconds, "Game seconds before the run counts as a timeout")
+  app.add_option(
+         "--max-seconds", options.maxSeconds,
+         "Game seconds in a level before the run counts as a timeout, and seconds out of one before it "
+         "counts as an error")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--screenshots", options.screenshotFolder,
