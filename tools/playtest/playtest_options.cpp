@@ -56,7 +56,9 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
       ->capture_default_str();
   app.add_option("--size", size, "The screen's size, WIDTHxHEIGHT")->capture_default_str();
   app.add_option("--set", switches, "Switch=Value: sets a developer switch");
-  app.add_option("--data", options.dataFolder, "The game's data folder")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--data", options.dataFolder, "The game's data folder")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--user", options.userFolder, "Where the player's record is kept; temporary when not given");
   app.add_option(
          "--max-seconds", options.maxSeconds,
