@@ -253,6 +253,14 @@ struct Display::Impl {
     const bool turned = std::abs(std::remainder(copy.degrees, 360.0)) > 1e-3;
     if (turned && source.Width() >= kExactSize && source.Height() >= kExactSize) return std::nullopt;
     copy.to = {(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
+    if (!turned) {
+      // The renderer cuts position and size to whole pixels apart, which opens a seam between the
+      // cells of a sliced image: its edges are rounded instead, so that neighbours meet.
+      const float left = std::round(copy.to.x), top = std::round(copy.to.y);
+      copy.to = {left, top, std::round(copy.to.x + copy.to.w) - left,
+                 std::round(copy.to.y + copy.to.h) - top};
+      if (copy.to.w <= 0 || copy.to.h <= 0) copy.empty = true;
+    }
     return copy;
   }
 

@@ -163,6 +163,25 @@ TEST_F(DisplayTest, DrawsWithTheWholeTransformAndFlips) {
   EXPECT_PRED2(Near, At({0, 0.5f}), kBackground);
 }
 
+TEST_F(DisplayTest, NeighboursAtFractionsOfAPixelMeetWithoutASeam) {
+  // A row of squares edge to edge, as the cells of a sliced image lie, at sizes and places that fall
+  // between pixels: no background may show between two of them.
+  for (const float size : {0.97f, 1.03f, 0.61f}) {
+    SCOPED_TRACE(size);
+    std::vector<Node*> row;
+    const float start = -3.01f;
+    for (int i = 0; i < 6; ++i)
+      row.push_back(&Square({start + size * i, 0}, kRed, "Back", 0, size)->GetNode());
+    Draw();
+    const int y = static_cast<int>(camera_->WorldToScreenPoint({0, 0, 0}).y);
+    const int left =
+        static_cast<int>(std::ceil(camera_->WorldToScreenPoint({start - size / 2 + 0.1f, 0, 0}).x));
+    const int right = static_cast<int>(camera_->WorldToScreenPoint({start + size * 5.5f - 0.1f, 0, 0}).x);
+    for (int x = left; x <= right; ++x) EXPECT_PRED2(Near, screen_.At(x, y), kRed) << "a seam at pixel " << x;
+    for (Node* node : row) engine_->DestroyImmediate(node);
+  }
+}
+
 TEST_F(DisplayTest, ALargePictureTurnedOnALargeSheetFillsItsWholeQuad) {
   // A backdrop's sky in a shaken frame: a 1200x720 picture in the corner of a sheet 2800 pixels
   // across, turned a little and drawn larger than the screen.
