@@ -108,26 +108,45 @@ Affine OwnShape(const Affine& m) {
   return {cs * m.a + sn * m.b, -sn * m.a + cs * m.b, cs * m.c + sn * m.d, -sn * m.c + cs * m.d, 0, 0};
 }
 
-/// Fills a four-sided polygon without the hull search of b2PolygonShape::Set; false when it is flat.
-bool MakeQuad(b2PolygonShape& shape, b2Vec2 (&v)[4]) {
+/// Puts a four-sided polygon's corners in winding order; false when it is flat.
+bool WindQuad(b2Vec2 (&v)[4]) {
   const b2Vec2 e1 = v[1] - v[0], e2 = v[3] - v[0];
   const float area = b2Cross(e1, e2);
   if (std::abs(area) < kTinyArea) return false;
   if (area < 0) std::swap(v[1], v[3]);  // a mirror turns the winding over
+  for (int i = 0; i < 4; ++i)
+    if ((v[(i + 1) % 4] - v[i]).LengthSquared() < kTinyArea) return false;
+  return true;
+}
+
+/// Fills a polygon from corners that WindQuad put in order, without the hull search of
+/// b2PolygonShape::Set.
+void FillQuad(b2PolygonShape& shape, const b2Vec2 (&v)[4]) {
   shape.m_count = 4;
   b2Vec2 centre(0, 0);
   for (int i = 0; i < 4; ++i) {
     shape.m_vertices[i] = v[i];
-    b2Vec2 edge = v[(i + 1) % 4] - v[i];
-    if (edge.LengthSquared() < kTinyArea) return false;
-    b2Vec2 normal = b2Cross(edge, 1.0f);
+    b2Vec2 normal = b2Cross(v[(i + 1) % 4] - v[i], 1.0f);
     normal.Normalize();
     shape.m_normals[i] = normal;
     centre += v[i];
   }
   shape.m_centroid = 0.25f * centre;
   shape.m_radius = b2_polygonRadius;
-  return true;
+}
+
+/// The bounds of the polygon FillQuad would make, as b2PolygonShape::ComputeAABB finds them.
+b2AABB QuadBounds(const b2Vec2 (&v)[4]) {
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  b2Vec2 lower = b2Mul(identity, v[0]);
+  b2Vec2 upper = lower;
+  for (int i = 1; i < 4; ++i) {
+    const b2Vec2 corner = b2Mul(identity, v[i]);
+    lower = b2Min(lower, corner);
+    upper = b2Max(upper, corner);
+  }
+  const b2Vec2 r(b2_polygonRadius, b2_polygonRadius);
+  return {lower - r, upper + r};
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
@@ -210,8 +229,8 @@ struct ColliderSlot {
   size_t place = 0;      // in the world's roster
   uintptr_t handle = 0;  // its fixture's user data
   int layer = 0;
-  size_t entry = 0;  // in its layer's list
-  int pairs = 0;     // live pairs it is in
+  size_t entry = 0;           // in its layer's list
+  std::vector<size_t> pairs;  // places of the live pairs it is in
   bool trigger = false;
   bool oneWay = false;
   bool shapeDirty = true;
@@ -233,17 +252,24 @@ struct ColliderSlot {
   bool sensing = false;  // checked for overlaps by the world itself
   bool listed = false;   // in its layer's list
 
-  // For queries: the shape in world space.
+  // For queries: the shape in world space. A box's polygon is filled from its corners only when a
+  // query gets past its bounds, since most moves are never looked at that closely.
   bool worldValid = false;
   uint64_t worldVersion = 0;
   bool empty = true;
-  b2PolygonShape polygon;
+  b2Vec2 corners[4];
+  mutable bool polygonStale = false;
+  mutable b2PolygonShape polygon;
   b2CircleShape circle;
   b2AABB bounds{};
 
   const b2Shape& WorldShape() const {
-    return component->GetShape() == Collider::Shape::Circle ? static_cast<const b2Shape&>(circle)
-                                                            : static_cast<const b2Shape&>(polygon);
+    if (component->GetShape() == Collider::Shape::Circle) return circle;
+    if (polygonStale) {
+      FillQuad(polygon, corners);
+      polygonStale = false;
+    }
+    return polygon;
   }
 };
 
@@ -259,10 +285,17 @@ struct BodySlot {
   std::vector<ColliderSlot*> owned;
 };
 
+/// What the world keeps for each enabled hinge.
+struct HingeSlot {
+  HingeJoint* component = nullptr;
+  size_t place = 0;  // in the world's roster
+};
+
 }  // namespace detail
 
 using detail::BodySlot;
 using detail::ColliderSlot;
+using detail::HingeSlot;
 
 namespace {
 
@@ -332,7 +365,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   Handles<ColliderSlot> fixtureSlots;
   Handles<HingeJoint> jointHinges;
   LayerList layers[Physics::kLayerCount];
-  std::vector<HingeJoint*> hinges;
+  Roster<HingeSlot> hinges;
   uint32_t layerMasks[Physics::kLayerCount] = {};
   uint32_t dynamicLayers = 0;  // layers that hold a collider of a dynamic body in the solver
   std::unordered_set<uint64_t> ignored;
@@ -377,8 +410,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     const uint64_t key = PairKey(a->id, b->id);
     if (const auto found = pairIndex.find(key); found != pairIndex.end()) return pairs[found->second];
     if (a->id > b->id) std::swap(a, b);
-    ++a->pairs;
-    ++b->pairs;
+    a->pairs.push_back(pairs.size());
+    b->pairs.push_back(pairs.size());
     pairIndex.emplace(key, pairs.size());
     pairs.push_back(Pair{.a = a, .b = b, .trigger = a->trigger || b->trigger});
     return pairs.back();
@@ -590,31 +623,53 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (slot.fixture) slot.fixture->Refilter();
   }
 
+  /// Places a circle's numbers by `affine`. False when it has no area.
+  static bool BuildCircle(const CircleCollider& collider, const Affine& affine, b2CircleShape& circle) {
+    const float scale = std::max(std::hypot(affine.a, affine.b), std::hypot(affine.c, affine.d));
+    circle.m_p = affine.Apply(collider.Offset());
+    circle.m_radius = collider.Radius() * scale;
+    return circle.m_radius > 1e-6f;
+  }
+
+  /// Places a box's corners by `affine`, in winding order. False when it has no area.
+  static bool BoxCorners(const BoxCollider& collider, const Affine& affine, b2Vec2 (&corners)[4]) {
+    const Vec2 offset = collider.Offset();
+    const Vec2 half = 0.5f * collider.Size();
+    corners[0] = affine.Apply(offset + Vec2(-half.x, -half.y));
+    corners[1] = affine.Apply(offset + Vec2(half.x, -half.y));
+    corners[2] = affine.Apply(offset + Vec2(half.x, half.y));
+    corners[3] = affine.Apply(offset + Vec2(-half.x, half.y));
+    return WindQuad(corners);
+  }
+
   /// Reads the shape's numbers and places it by `affine`. False when it has no area.
   static bool BuildShape(const Collider& collider, const Affine& affine, b2PolygonShape& polygon,
                          b2CircleShape& circle) {
-    const Vec2 offset = collider.Offset();
-    if (collider.GetShape() == Collider::Shape::Circle) {
-      const float radius = static_cast<const CircleCollider&>(collider).Radius();
-      const float scale = std::max(std::hypot(affine.a, affine.b), std::hypot(affine.c, affine.d));
-      circle.m_p = affine.Apply(offset);
-      circle.m_radius = radius * scale;
-      return circle.m_radius > 1e-6f;
-    }
-    const Vec2 half = 0.5f * static_cast<const BoxCollider&>(collider).Size();
-    b2Vec2 corners[4] = {
-        affine.Apply(offset + Vec2(-half.x, -half.y)), affine.Apply(offset + Vec2(half.x, -half.y)),
-        affine.Apply(offset + Vec2(half.x, half.y)), affine.Apply(offset + Vec2(-half.x, half.y))};
-    return MakeQuad(polygon, corners);
+    if (collider.GetShape() == Collider::Shape::Circle)
+      return BuildCircle(static_cast<const CircleCollider&>(collider), affine, circle);
+    b2Vec2 corners[4];
+    if (!BoxCorners(static_cast<const BoxCollider&>(collider), affine, corners)) return false;
+    FillQuad(polygon, corners);
+    return true;
   }
 
-  void EnsureWorld(ColliderSlot& slot) {
-    const Node& node = slot.component->GetNode();
-    if (slot.worldValid && !slot.shapeDirty && slot.worldVersion == node.TransformVersion()) return;
+  void EnsureWorld(ColliderSlot& slot) { EnsureWorld(slot, slot.component->GetNode().TransformVersion()); }
+
+  /// `version` is the node's TransformVersion, which the caller has just read.
+  void EnsureWorld(ColliderSlot& slot, uint64_t version) {
+    if (slot.worldValid && !slot.shapeDirty && slot.worldVersion == version) return;
     slot.worldValid = true;
-    slot.worldVersion = node.TransformVersion();
-    slot.empty = !BuildShape(*slot.component, WorldAffine(node), slot.polygon, slot.circle);
-    if (!slot.empty) slot.WorldShape().ComputeAABB(&slot.bounds, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+    slot.worldVersion = version;
+    const Affine affine = WorldAffine(slot.component->GetNode());
+    if (slot.component->GetShape() == Collider::Shape::Circle) {
+      slot.empty = !BuildCircle(static_cast<const CircleCollider&>(*slot.component), affine, slot.circle);
+      if (!slot.empty) slot.circle.ComputeAABB(&slot.bounds, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+      return;
+    }
+    slot.empty = !BoxCorners(static_cast<const BoxCollider&>(*slot.component), affine, slot.corners);
+    if (slot.empty) return;
+    slot.bounds = QuadBounds(slot.corners);
+    slot.polygonStale = true;
   }
 
   void MakeFixture(ColliderSlot& slot, b2Body* body, const Affine& local) {
@@ -733,8 +788,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     bodies.ForEach([this](BodySlot& body) {
       if (body.massDirty) ApplyMass(body);
     });
-    for (HingeJoint* hinge : hinges)
-      if (!hinge->joint_) MakeJoint(*hinge);
+    hinges.ForEach([this](const HingeSlot& hinge) {
+      if (!hinge.component->joint_) MakeJoint(*hinge.component);
+    });
   }
 
   // --- Hinges ---
@@ -843,8 +899,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   void Kill(Pair& pair) {
     pair.dead = true;
-    --pair.a->pairs;
-    --pair.b->pairs;
+    const size_t place = static_cast<size_t>(&pair - pairs.data());
+    std::erase(pair.a->pairs, place);
+    std::erase(pair.b->pairs, place);
     pairIndex.erase(PairKey(pair.a->id, pair.b->id));
     ++deadPairs;
   }
@@ -855,15 +912,24 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
     deadPairs = 0;
     pairIndex.clear();
-    for (size_t i = 0; i < pairs.size(); ++i) pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
+    for (const Pair& pair : pairs) {
+      pair.a->pairs.clear();
+      pair.b->pairs.clear();
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
+      pairs[i].a->pairs.push_back(i);
+      pairs[i].b->pairs.push_back(i);
+    }
   }
 
   /// Ends every pair of a collider that goes away, and tells both sides at once.
   void EndPairsOf(const ColliderSlot& slot) {
+    std::vector<size_t> places = slot.pairs;
+    std::sort(places.begin(), places.end());  // the order the pairs began
     std::vector<Event> gone;
-    for (Pair& pair : pairs) {
-      if (slot.pairs == 0) break;
-      if (pair.dead || (pair.a != &slot && pair.b != &slot)) continue;
+    for (const size_t place : places) {
+      Pair& pair = pairs[place];
       if (pair.present) gone.push_back(MakeEvent(pair, false));
       Kill(pair);
     }
@@ -971,7 +1037,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       const uint64_t version = entry.node->TransformVersion();
       if (entry.valid && version == entry.version) continue;
       ColliderSlot& slot = *entry.slot;
-      EnsureWorld(slot);
+      EnsureWorld(slot, version);
       entry.version = version;
       entry.valid = true;
       entry.bounds = slot.bounds;
@@ -1007,10 +1073,11 @@ PhysicsWorld::~PhysicsWorld() {
     body.component->body_ = nullptr;
     body.component->slot_ = nullptr;
   });
-  for (HingeJoint* hinge : impl_->hinges) {
-    hinge->world_ = nullptr;
-    hinge->joint_ = nullptr;
-  }
+  impl_->hinges.ForEach([](const HingeSlot& hinge) {
+    hinge.component->world_ = nullptr;
+    hinge.component->joint_ = nullptr;
+    hinge.component->slot_ = nullptr;
+  });
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -1130,13 +1197,16 @@ void PhysicsWorld::AddHinge(HingeJoint& hinge) {
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
   hinge.enabledAngle_ =
       RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
-  impl_->hinges.push_back(&hinge);
+  auto slot = std::make_unique<HingeSlot>();
+  slot->component = &hinge;
+  hinge.slot_ = &impl_->hinges.Add(std::move(slot));
 }
 
 void PhysicsWorld::RemoveHinge(HingeJoint& hinge) {
   impl_->DestroyJoint(hinge);
   hinge.world_ = nullptr;
-  std::erase(impl_->hinges, &hinge);
+  impl_->hinges.Remove(*hinge.slot_);
+  hinge.slot_ = nullptr;
 }
 
 void PhysicsWorld::HingeChanged(HingeJoint& hinge) {
