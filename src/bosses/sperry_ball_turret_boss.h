@@ -179,15 +179,15 @@ class SperryBallTurretBossListener final : public AnimatorListener<SperryBallTur
  private:
   template <void (SperryBallTurretBoss::*Method)()>
   void Relay() {
-    if (SperryBallTurretBoss* owner = owner_.Get()) (owner->*Method)();
+    if (SperryBallTurretBoss* owner = GetOwner()) (owner->*Method)();
   }
   template <SperryBallTurretBossAttackType Type>
   void AttackEvent() {
-    if (SperryBallTurretBoss* owner = owner_.Get()) owner->Attack(Type);
+    if (SperryBallTurretBoss* owner = GetOwner()) owner->Attack(Type);
   }
   template <SperryBallTurretBossAttackType Type>
   void EndEvent() {
-    if (SperryBallTurretBoss* owner = owner_.Get()) owner->SkillEnd(Type);
+    if (SperryBallTurretBoss* owner = GetOwner()) owner->SkillEnd(Type);
   }
   void Nothing() {}
 };

@@ -41,9 +41,15 @@ void ThrowenArmClub::Init(const Vec3& start, const Vec3& end, float hurt) {
   if (ThrowenObjManager* registry = ThrowenObjManager::Instance()) registry->Add(this);
 }
 
+void ThrowenArmClub::Start() { Fly(); }
+
 void ThrowenArmClub::Update() {
   if (ended_ || ThrowsPaused()) return;
   Spin(GetNode(), kSpinPerFrame);
+  Fly();
+}
+
+void ThrowenArmClub::Fly() {
   GetNode().SetPosition(GetNode().Position() + targetDirct * Time::DeltaTime() * speed);
 }
 

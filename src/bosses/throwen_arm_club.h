@@ -20,8 +20,13 @@ class ThrowenArmClub final : public ThrowenObj {
   float speed = 0;
 
  protected:
+  void Start() override;
   void Update() override;
   void Touch(Collider& other) override;
+
+ private:
+  /// A frame's stretch of its straight flight.
+  void Fly();
 };
 
 }  // namespace holdout

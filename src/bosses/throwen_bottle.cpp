@@ -43,12 +43,16 @@ void ThrowenBottle::Start() {
   pointCount = PathPointCount(glm::distance(startPoint, endPoint), kDensity);
   movePoints = SampleCurve(startPoint, highPoint, endPoint, pointCount);
   index = 0;
+  Advance();
 }
 
 void ThrowenBottle::Update() {
-  if (ended_) return;
-  if (ThrowsPaused()) return;
+  if (ended_ || ThrowsPaused()) return;
   Spin(GetNode(), kSpinPerFrame);
+  Advance();
+}
+
+void ThrowenBottle::Advance() {
   if (StepAlong(GetNode(), movePoints, index, pointCount)) return;
   ended_ = true;  // a miss simply vanishes
   Destroy(&GetNode());

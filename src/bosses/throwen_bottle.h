@@ -42,6 +42,8 @@ class ThrowenBottle final : public Component {
 
  private:
   void Touch(Collider& other);
+  /// The next point of the arc; a miss simply vanishes once it is used up.
+  void Advance();
   bool ended_ = false;
 };
 

@@ -37,10 +37,18 @@ Vec2 SalvoOffset(const Vec2 (&offsets)[5], int index) {
   return index >= 1 && index <= 4 ? offsets[index] : offsets[0];
 }
 
-/// The nose is the sprite's -x: the turn about z that points it along `dirct`.
+/// Looks along `dirct` with the world's up as up, then a quarter turn about its own y: the nose, the
+/// sprite's -x, points along it and its top stays up, mirrored when it flies to the right. No direction
+/// keeps the facing it has; a straight climb or dive, where up gives no top, turns in the plane.
 Quat Facing(const Vec3& dirct, const Quat& current) {
-  if (dirct.x == 0 && dirct.y == 0) return current;
-  return glm::angleAxis(std::atan2(dirct.y, dirct.x) + glm::pi<float>(), Vec3(0, 0, 1));
+  const float length = glm::length(dirct);
+  if (!(length > 0)) return current;
+  const Vec3 nose = dirct / length;
+  const Vec3 top = Vec3(0, 1, 0) - nose * nose.y;
+  if (glm::length(top) < 1e-6f)
+    return glm::angleAxis(std::atan2(nose.y, nose.x) + glm::pi<float>(), Vec3(0, 0, 1));
+  const Vec3 up = glm::normalize(top);
+  return glm::quat_cast(glm::mat3(-nose, up, glm::cross(-nose, up)));
 }
 
 /// The top of the main camera's view frame.
@@ -98,7 +106,7 @@ void ThrowenMissile::BuildPath(const std::vector<Vec3>& controls, float density,
 void ThrowenMissile::Start() {
   const Vec3 s = startPoint, e = endPoint;
   const Vec2 end{e.x, e.y};
-  const bool odd = missileIndex % 2 != 0;  // a negative odd number is odd too
+  const bool odd = missileIndex % 2 == 1;  // a negative odd number leaves -1, and takes the even side
   switch (missileType) {
     case ThrowenMissileType::NormalSingle: {
       const float d = glm::distance(Vec2(s), end);

@@ -21,7 +21,7 @@ int Percent(int part, int whole) {
 void ThrowenObjManager::Describe(Schema<ThrowenObjManager>&) {}
 
 void ThrowenObjManager::Awake() {
-  instance_ = this;
+  RegisterInstance(this);
   _throwens.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/scene_instance.h"
 #include "scene/component.h"
 #include "scene/ref.h"
 
@@ -13,11 +14,12 @@ class Schema;
 
 /// The game scene's register of thrown objects: it numbers them for the replay and counts the ones
 /// shot down.
-class ThrowenObjManager final : public Component {
+class ThrowenObjManager final : public Component, public SceneInstance<ThrowenObjManager> {
  public:
+  static constexpr const char* kInstanceName = "ThrowenObjManager";
+  static constexpr MissingInstanceLog kMissingLog = MissingInstanceLog::Silent;
+
   static void Describe(Schema<ThrowenObjManager>& schema);
-  /// The scene's registry, or none; it logs nothing.
-  static ThrowenObjManager* Instance() { return instance_.Get(); }
 
   void Init() {}
   void Add(ThrowenObj* target);
@@ -35,9 +37,6 @@ class ThrowenObjManager final : public Component {
 
  protected:
   void Awake() override;
-
- private:
-  static inline Ref<ThrowenObjManager> instance_;
 };
 
 }  // namespace holdout

@@ -40,11 +40,16 @@ void ThrowenStone::Start() {
   pointCount = PathPointCount(glm::distance(startPoint, endPoint), kDensity);
   movePoints = SampleCurve(startPoint, highPoint, endPoint, pointCount);
   index = 0;
+  Advance();
 }
 
 void ThrowenStone::Update() {
   if (ended_ || ThrowsPaused()) return;
   Spin(GetNode(), kSpinPerFrame);
+  Advance();
+}
+
+void ThrowenStone::Advance() {
   if (StepAlong(GetNode(), movePoints, index, pointCount)) return;
   // The path's end: rubble where it lands, and nothing more.
   Leave();

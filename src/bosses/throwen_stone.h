@@ -21,6 +21,10 @@ class ThrowenStone final : public ThrowenObj {
   void Start() override;
   void Update() override;
   void Touch(Collider& other) override;
+
+ private:
+  /// The next point of the arc, or the landing once it is used up.
+  void Advance();
 };
 
 }  // namespace holdout

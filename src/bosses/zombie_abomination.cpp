@@ -56,11 +56,11 @@ void ZombieAbominationListener::Describe(Schema<ZombieAbominationListener>& sche
 }
 
 void ZombieAbominationListener::KickSound() {
-  if (AnimatorEnemy* titan = owner_.Get()) titan->PlayWeaponAttackSound();
+  if (AnimatorEnemy* titan = GetOwner()) titan->PlayWeaponAttackSound();
 }
 
 void ZombieAbominationListener::Footstep() {
-  if (auto* titan = dynamic_cast<ZombieAbomination*>(owner_.Get())) titan->PlayFootstepSound();
+  if (auto* titan = dynamic_cast<ZombieAbomination*>(GetOwner())) titan->PlayFootstepSound();
 }
 
 void ZombieAbomination::Init(const ItemData& data, const EnemyData& enemyData, bool needMoveNow, int typeSet,

@@ -275,15 +275,14 @@ class FloaterZombie::DeathState final : public FSMState {
   bool startMove = false;
 };
 
+/// Never entered: the curve planning never asks for it.
 class FloaterZombie::IdleState final : public FSMState {
  public:
   explicit IdleState(FloaterZombie* owner) : target(owner) { stateID = StateID::Z_Idle; }
   void DoBeforeEntering() override {
     if (target->_animation) target->_animation->SetAnimation(0, target->IdleName, false);
   }
-  void DoUpdate() override {
-    if (target->_hp <= 0) fsm->PerformTransition(Transition::Z_NeedDeath);
-  }
+  void DoUpdate() override {}
 
   FloaterZombie* target;
 };

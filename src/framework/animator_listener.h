@@ -10,11 +10,11 @@ namespace holdout {
 template <class T>
 class AnimatorListener : public Component {
  public:
-  void SetOwner(T* owner) { owner_ = Ref<T>(owner); }
-  T* GetOwner() const { return owner_.Get(); }
+  void SetOwner(T* owner) { this->owner = Ref<T>(owner); }
+  T* GetOwner() const { return owner.Get(); }
 
- protected:
-  Ref<T> owner_;
+ private:
+  Ref<T> owner;
 };
 
 }  // namespace holdout

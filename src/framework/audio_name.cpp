@@ -58,9 +58,12 @@ constexpr std::array<AudioName::CountedSound, 39> kCounted = {{
 
 std::span<const AudioName::CountedSound> AudioName::CountedSounds() { return kCounted; }
 
+std::string AudioName::audioTextPathPrefix() {
+  return (Resources::DataFolder() / "Resources").string() + "/";
+}
+
 std::string AudioName::AudioTextPath() {
-  return (Resources::DataFolder() / "Resources" / audioTextPathMiddlefix).string() +
-         std::string(audioTextPathPostfix);
+  return audioTextPathPrefix() + std::string(audioTextPathMiddlefix) + std::string(audioTextPathPostfix);
 }
 
 std::string AudioName::GetAudioByIndex(std::string_view name, int index) {

@@ -171,6 +171,8 @@ class AudioName {
   static constexpr std::string_view carSkidBrakeName = "carSkidBrake";
   static constexpr std::string_view CarStartsStopsName = "CarStartsStops";
 
+  /// The resource folder under the application's data folder, ending in a slash.
+  static std::string audioTextPathPrefix();
   static constexpr std::string_view audioTextPathMiddlefix = "Framework/audiolist";
   static constexpr std::string_view audioTextPathPostfix = ".txt";
   /// Where the catalogue would lie among the data folder's resources; it is loaded by resource path instead.

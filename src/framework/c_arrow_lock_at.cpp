@@ -44,8 +44,11 @@ void CArrowLockAt::Update() {
   const Vec2 screen = Display::ScreenSize();
   const int width = static_cast<int>(screen.x);
   const int height = static_cast<int>(screen.y);
-  showWidth = static_cast<float>(width / 2) - devValue;
-  showHeight = static_cast<float>(height / 2) - devValue;
+  // The frame's half extents are whole pixels: an odd screen drops its last half pixel.
+  const int halfWidth = width / 2;
+  const int halfHeight = height / 2;
+  showWidth = static_cast<float>(halfWidth) - devValue;
+  showHeight = static_cast<float>(halfHeight) - devValue;
 
   const Vec3 n = Normalized(target->Position() - self->Position());
   const Vec3 f = self->Forward();

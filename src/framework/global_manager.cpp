@@ -24,14 +24,14 @@ void GlobalManager::Describe(Schema<GlobalManager>& schema) {
 
 void GlobalManager::Start() {
   i_Frames = 0;
-  f_lastInterval = Time::RealtimeSinceStartup();
+  f_lastInterval = static_cast<float>(Time::RealtimeSinceStartup());
 }
 
 void GlobalManager::Update() {
   ++i_Frames;
-  const double now = Time::RealtimeSinceStartup();
+  const auto now = static_cast<float>(Time::RealtimeSinceStartup());
   if (now > f_lastInterval + f_UpdateInterval) {
-    f_FPS = static_cast<float>(i_Frames / (now - f_lastInterval));
+    f_FPS = static_cast<float>(i_Frames) / (now - f_lastInterval);
     i_Frames = 0;
     f_lastInterval = now;
   }

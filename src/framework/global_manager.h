@@ -21,7 +21,7 @@ class GlobalManager final : public KivaAllScenesSingleton<GlobalManager> {
 
   float f_UpdateInterval = 0.5f;
   bool UpandDown = false;
-  double f_lastInterval = 0;
+  float f_lastInterval = 0;
   int i_Frames = 0;
   float f_FPS = 0;
   static inline int verts = 0;

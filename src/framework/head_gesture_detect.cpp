@@ -12,9 +12,13 @@ namespace {
 
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
+/// The turn from the baseline, the short way round: a head that crosses the seam at 180 degrees
+/// keeps the sign of its turn.
 float Relative(float angle, float baseline) {
   const float value = angle - baseline;
-  return value < -180 || value > 180 ? 360 - value : value;
+  if (value > 180) return value - 360;
+  if (value < -180) return value + 360;
+  return value;
 }
 
 }  // namespace
@@ -99,76 +103,45 @@ void HeadGestureDetect::Tell(std::string_view message, int count) {
   doSomethingTime = Time::TimeSinceStart();
 }
 
+void HeadGestureDetect::Swing(bool out, bool back, bool& away, bool& done, std::string_view outMessage,
+                              std::string_view backMessage) {
+  if (out && !away) {
+    away = true;
+    Tell(outMessage);
+  } else if (away && back && countdown < timeOut) {
+    away = false;
+    done = true;
+    Tell(backMessage);
+  }
+}
+
+void HeadGestureDetect::Complete(bool& first, bool& second, int& count, std::string_view message) {
+  if (!first || !second) return;
+  first = second = false;
+  Tell(message, ++count);
+}
+
 void HeadGestureDetect::DetectNods() {
-  const bool inTime = countdown < timeOut;
-  if (pitchAng < -nodSensitivity && !tiltUp) {
-    tiltUp = true;
-    Tell("HeadTiltUp");
-  } else if (tiltUp && pitchAng > nodNeutralZone && inTime) {
-    tiltUp = false;
-    nodUp = true;
-    Tell("HeadNodUp");
-  }
-  if (pitchAng > nodSensitivity && !tiltDown) {
-    tiltDown = true;
-    Tell("HeadTiltDown");
-  } else if (tiltDown && pitchAng < nodNeutralZone && inTime) {
-    tiltDown = false;
-    nodDown = true;
-    Tell("HeadNodDown");
-  }
-  if (nodUp && nodDown) {
-    nodUp = nodDown = false;
-    Tell("HeadFullNod", ++nods);
-  }
+  Swing(pitchAng<-nodSensitivity, pitchAng> nodNeutralZone, tiltUp, nodUp, "HeadTiltUp", "HeadNodUp");
+  Swing(pitchAng > nodSensitivity, pitchAng < nodNeutralZone, tiltDown, nodDown, "HeadTiltDown",
+        "HeadNodDown");
+  Complete(nodUp, nodDown, nods, "HeadFullNod");
 }
 
 void HeadGestureDetect::DetectShakes() {
-  const bool inTime = countdown < timeOut;
-  if (yawAng > shakeSensitivity && !turnRight) {
-    turnRight = true;
-    Tell("HeadTurnRight");
-  } else if (turnRight && yawAng < shakeNeutralZone && inTime) {
-    turnRight = false;
-    shakeRight = true;
-    Tell("HeadShakeRight");
-  }
-  if (yawAng < -shakeSensitivity && !turnLeft) {
-    turnLeft = true;
-    Tell("HeadTurnLeft");
-  } else if (turnLeft && yawAng > -shakeNeutralZone && inTime) {
-    turnLeft = false;
-    shakeLeft = true;
-    Tell("HeadShakeLeft");
-  }
-  if (shakeLeft && shakeRight) {
-    shakeLeft = shakeRight = false;
-    Tell("HeadFullShake", ++shakes);
-  }
+  Swing(yawAng > shakeSensitivity, yawAng < shakeNeutralZone, turnRight, shakeRight, "HeadTurnRight",
+        "HeadShakeRight");
+  Swing(yawAng<-shakeSensitivity, yawAng> - shakeNeutralZone, turnLeft, shakeLeft, "HeadTurnLeft",
+        "HeadShakeLeft");
+  Complete(shakeLeft, shakeRight, shakes, "HeadFullShake");
 }
 
 void HeadGestureDetect::DetectSideNods() {
-  const bool inTime = countdown < timeOut;
-  if (rollAng < -leanSensitivity && !leanRight) {
-    leanRight = true;
-    Tell("HeadLeanRight");
-  } else if (leanRight && rollAng > leanNeutralZone && inTime) {
-    leanRight = false;
-    nodRight = true;
-    Tell("HeadNodRight");
-  }
-  if (rollAng > leanSensitivity && !leanLeft) {
-    leanLeft = true;
-    Tell("HeadLeanLeft");
-  } else if (leanLeft && rollAng < leanNeutralZone && inTime) {
-    leanLeft = false;
-    nodLeft = true;
-    Tell("HeadNodLeft");
-  }
-  if (nodLeft && nodRight) {
-    nodLeft = nodRight = false;
-    Tell("HeadFullSideNod", ++sideNods);
-  }
+  Swing(rollAng<-leanSensitivity, rollAng> leanNeutralZone, leanRight, nodRight, "HeadLeanRight",
+        "HeadNodRight");
+  Swing(rollAng > leanSensitivity, rollAng < leanNeutralZone, leanLeft, nodLeft, "HeadLeanLeft",
+        "HeadNodLeft");
+  Complete(nodLeft, nodRight, sideNods, "HeadFullSideNod");
 }
 
 void HeadGestureDetect::HeadTiltUp() { Log::Info("tilt up"); }

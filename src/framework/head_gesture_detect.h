@@ -46,6 +46,11 @@ class HeadGestureDetect final : public Component {
   void Tell(std::string_view message, int count = -1);
   /// Ends the frame's work when the head was held away too long and its baseline moved.
   bool HeldTooLong();
+  /// One half of a gesture: swinging `out` sets `away`; coming `back` in time sets `done`.
+  void Swing(bool out, bool back, bool& away, bool& done, std::string_view outMessage,
+             std::string_view backMessage);
+  /// Both halves make the whole gesture, counted.
+  void Complete(bool& first, bool& second, int& count, std::string_view message);
   void DetectNods();
   void DetectShakes();
   void DetectSideNods();

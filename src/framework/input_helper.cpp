@@ -9,7 +9,7 @@
 #include "scene/time.h"
 #include "ui/event_system.h"
 
-namespace holdout {
+namespace holdout::Qeth::Util {
 
 Vec3 InputHelper::MousePos01() {
   const GlobalManager* global = GlobalManager::GetInstance();
@@ -78,4 +78,4 @@ bool InputHelper::IsTouchAt(const Touch& touch, float minX, float maxX, float mi
          screen.y * minY < touch.position.y && touch.position.y < screen.y * maxY;
 }
 
-}  // namespace holdout
+}  // namespace holdout::Qeth::Util

@@ -7,6 +7,8 @@
 
 namespace holdout {
 
+namespace Qeth::Util {
+
 /// The game's view of touches and the pointer. During a replay the pointer is the recorded one.
 class InputHelper {
  public:
@@ -29,5 +31,9 @@ class InputHelper {
   static bool IsTouchAt(const Touch& touch, float minX, float maxX, float minY, float maxY);
   static const Touch& GetTouch(int index) { return Input::GetTouch(index); }
 };
+
+}  // namespace Qeth::Util
+
+using Qeth::Util::InputHelper;
 
 }  // namespace holdout

@@ -12,15 +12,15 @@ class KivaAllScenesSingleton : public Component {
   /// The registered instance; failing that, the first active one in the loaded scenes; failing that,
   /// a new one added to "Global".
   static T* Instance() {
-    if (T* registered = instance_.Get()) return registered;
+    if (T* registered = _instance.Get()) return registered;
     Engine& engine = Engine::Get();
-    instance_ = engine.FindComponent<T>();
-    if (!instance_)
+    _instance = engine.FindComponent<T>();
+    if (!_instance)
       if (Node* global = engine.FindRoot("Global")) global->AddComponent<T>();  // its Awake registers it
-    return instance_.Get();
+    return _instance.Get();
   }
   /// The registered instance or null; never searches or creates.
-  static T* GetInstance() { return instance_.Get(); }
+  static T* GetInstance() { return _instance.Get(); }
 
  protected:
   /// The manager's own creation step; it runs only on the instance that stays.
@@ -29,16 +29,18 @@ class KivaAllScenesSingleton : public Component {
   void Awake() final {
     Engine::Get().DontDestroyOnLoad(GetNode());
     T* self = static_cast<T*>(this);
-    if (instance_ && instance_.Get() != self) {
+    if (_instance && _instance.Get() != self) {
+      // Hidden first: the copy goes at the end of the frame, and must not step before then.
+      GetNode().SetActive(false);
       Destroy(&GetNode());
       return;
     }
-    instance_ = self;  // Instance() may have found this one before its creation step ran
+    _instance = self;  // Instance() may have found this one before its creation step ran
     AwakeSingleton();
   }
 
  private:
-  static inline Ref<T> instance_;
+  static inline Ref<T> _instance;
 };
 
 }  // namespace holdout

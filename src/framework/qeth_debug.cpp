@@ -5,7 +5,7 @@
 #include "scene/log.h"
 #include "scene/node.h"
 
-namespace holdout {
+namespace holdout::Qeth::Util {
 namespace {
 
 std::string WithContext(std::string_view message, const Node* context) {
@@ -26,4 +26,4 @@ void Qeth_Debug::LogError(std::string_view message, const Node* context) {
   if (EnableLog) holdout::Log::Error(WithContext(message, context));
 }
 
-}  // namespace holdout
+}  // namespace holdout::Qeth::Util

@@ -6,6 +6,8 @@ namespace holdout {
 
 class Node;
 
+namespace Qeth::Util {
+
 /// The log wrapper that game code writes through. It stays silent unless switched on, which the game
 /// never does; the few messages that must always show go to the engine log directly.
 class Qeth_Debug {
@@ -17,5 +19,9 @@ class Qeth_Debug {
 
   static inline bool EnableLog = false;
 };
+
+}  // namespace Qeth::Util
+
+using Qeth::Util::Qeth_Debug;
 
 }  // namespace holdout

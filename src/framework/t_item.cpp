@@ -37,12 +37,13 @@ void T_ItemFactory::CollectClasses() {
   foodClassDict.clear();
   weaponClassDict.clear();
   for (const auto& [name, make] : kItemClasses) {
-    const std::unique_ptr<T_Item> sample = make();
+    const std::unique_ptr<T_Item> made = make();
+    const T_Item& sample = *made;
     // Subclasses only, as the classes themselves are the kinds, not items.
-    if (dynamic_cast<T_Food*>(sample.get()) && typeid(*sample) != typeid(T_Food)) {
+    if (dynamic_cast<const T_Food*>(&sample) && typeid(sample) != typeid(T_Food)) {
       Log::Info(std::string("Food") + name);
       foodClassDict[name] = make;
-    } else if (dynamic_cast<T_Weapon*>(sample.get()) && typeid(*sample) != typeid(T_Weapon)) {
+    } else if (dynamic_cast<const T_Weapon*>(&sample) && typeid(sample) != typeid(T_Weapon)) {
       Log::Info(std::string("Weapon") + name);
       weaponClassDict[name] = make;
     }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
-#include <random>
 
 #include "flow/hud/game_ui_manager.h"
 #include "graphics/camera.h"
@@ -15,14 +13,8 @@
 #include "scene/log.h"
 #include "scene/node.h"
 
-namespace holdout {
+namespace holdout::Qeth::Util {
 namespace {
-
-// Not the engine's generator: these picks are never recorded for replays.
-std::mt19937& ToolsRandom() {
-  static std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
-  return random;
-}
 
 float AngleOf(float dx, float dy) {
   const float length = std::sqrt(dx * dx + dy * dy);
@@ -75,15 +67,10 @@ Vec3 Tools::GetVerticalDir(Vec3 dir) {
 }
 
 Color Tools::HexToColor(std::string_view hex) {
-  float channels[4] = {0, 0, 0, 0};
-  for (size_t i = 0; i < 4 && i * 2 + 2 <= hex.size(); ++i) {
-    unsigned value = 0;
-    for (const char c : hex.substr(i * 2, 2))
-      value =
-          value * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : (std::tolower(c) - 'a' + 10) & 15);
-    channels[i] = static_cast<float>(value) / 255.0f;
-  }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  // Callers give eight digits; anything that does not read as a colour gives clear black.
+  Color color{0, 0, 0, 0};
+  Color::Parse("#" + std::string(hex.substr(0, 8)), color);
+  return color;
 }
 
 std::string Tools::ColorToHex(Color color) {
@@ -97,7 +84,7 @@ std::vector<int> Tools::RandomNum(int wantNum, int dataCount) {
   std::uniform_int_distribution<int> draw(0, std::max(dataCount, 0));
   std::vector<int> picked;
   while (static_cast<int>(picked.size()) < wantNum) {
-    const int value = draw(ToolsRandom());
+    const int value = draw(random);
     if (std::find(picked.begin(), picked.end(), value) == picked.end()) picked.push_back(value);
   }
   return picked;
@@ -111,9 +98,12 @@ Vec3 Tools::ChangeWorldSpaceToUGUISpace(Vec3 from) {
   const Vec2 screen = Input::ScreenSize();
   const int w = static_cast<int>(screen.x);
   const int h = static_cast<int>(screen.y);
+  // The middle in whole pixels: on an odd-sized screen it sits half a pixel off the true centre.
+  const int halfW = w / 2;
+  const int halfH = h / 2;
   const Vec3 scale = hud->GetNode().LocalScale();
-  return {scale.x * ((s.x - static_cast<float>(w / 2)) / static_cast<float>(w)),
-          scale.y * ((s.y - static_cast<float>(h / 2)) / static_cast<float>(h)), 0};
+  return {scale.x * ((s.x - static_cast<float>(halfW)) / static_cast<float>(w)),
+          scale.y * ((s.y - static_cast<float>(halfH)) / static_cast<float>(h)), 0};
 }
 
 Node* Tools::FindHideChildGameObject(Node* parent, std::string_view childName) {
@@ -152,10 +142,14 @@ std::vector<Vec2> Tools::StringToConvertVector2(std::string_view input) {
   std::vector<Vec2> points;
   for (const std::string& part : Split(StripBraces(input), ',')) {
     const int n = ParsedOrZero(part);
-    if (n < 10000)
-      points.emplace_back(static_cast<float>(n / 100), static_cast<float>(n % 100));
-    else
+    if (n < 10000) {
+      // Four digits hold two whole numbers: the hundreds and the rest.
+      const int x = n / 100;
+      const int y = n % 100;
+      points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    } else {
       Log::Error("input string vector Not grammatical！");
+    }
   }
   return points;
 }
@@ -169,7 +163,20 @@ std::vector<int> Tools::StringToConvertIntList(std::string_view input) {
 std::vector<unsigned char> Tools::StringToByte(std::string_view s) { return {s.begin(), s.end()}; }
 std::string Tools::ByteToString(const std::vector<unsigned char>& bt) { return {bt.begin(), bt.end()}; }
 
-std::string Tools::Md5Sum(std::string_view input) const { return Md5Hex(input); }
+std::string Tools::Md5Sum(std::string_view input) const {
+  // The text's ASCII bytes: a character outside ASCII counts as '?', one for each UTF-16 unit.
+  std::string ascii;
+  for (size_t i = 0; i < input.size();) {
+    const auto lead = static_cast<unsigned char>(input[i]);
+    const size_t length = Utf8SequenceLength(lead);
+    if (lead < 0x80)
+      ascii += input[i];
+    else
+      ascii.append(length == 4 ? 2 : 1, '?');
+    i += length;
+  }
+  return Md5Hex(ascii);
+}
 
 std::string Tools::EncryptDES(std::string_view sourceString, std::string_view key, std::string_view iv) {
   const auto cipher = DesEncrypt(sourceString, key, iv);
@@ -195,4 +202,4 @@ std::string Tools::OBFS(std::string_view str) {
   return scrambled;
 }
 
-}  // namespace holdout
+}  // namespace holdout::Qeth::Util

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,8 @@
 namespace holdout {
 
 class Node;
+
+namespace Qeth::Util {
 
 /// Small static helpers for angles, colours, picks, searches and texts.
 class Tools {
@@ -42,11 +46,20 @@ class Tools {
   static std::vector<int> StringToConvertIntList(std::string_view input);
   static std::vector<unsigned char> StringToByte(std::string_view s);
   static std::string ByteToString(const std::vector<unsigned char>& bt);
+  /// The MD5 digest of the text's ASCII bytes in upper-case hexadecimal.
   std::string Md5Sum(std::string_view input) const;
   static std::string EncryptDES(std::string_view sourceString, std::string_view key, std::string_view iv);
   static std::string DecryptDES(std::string_view encryptedString, std::string_view key, std::string_view iv);
   /// A keyless scramble that undoes itself.
   static std::string OBFS(std::string_view str);
+
+ private:
+  // Not the engine's generator: these picks are never recorded for replays.
+  static inline std::mt19937 random{static_cast<std::mt19937::result_type>(std::time(nullptr))};
 };
+
+}  // namespace Qeth::Util
+
+using Qeth::Util::Tools;
 
 }  // namespace holdout

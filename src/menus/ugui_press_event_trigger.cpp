@@ -43,7 +43,7 @@ void UGUIPressEventTrigger::Awake() {
     buttonAniamtor = animator;
   }
   if (Shakes()) {
-    // Shaking buttons are the ones that start something; the name keeps the gunner from firing on them.
+    // Shaking buttons are the ones that start something, and all go by one name.
     buttonAniamtor->SetUnscaledTime(true);
     GetNode().SetName(std::string(DataManager::NormalButtonName));
     const float first = Random::Range(0.2f, 0.4f);

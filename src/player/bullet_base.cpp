@@ -151,7 +151,21 @@ RaycastHit BulletBase::CastTowards(const Vec3& pos, uint32_t layerMask, bool inc
   return Physics::Raycast(from, delta / length, length, layerMask, includeTriggers);
 }
 
-RaycastHit BulletBase::GetPointOfContact(const Vec3& pos) { return CastTowards(pos, kPlayerBulletMask); }
+RaycastHit BulletBase::GetPointOfContact(const Vec3& pos) {
+  RaycastHit hit = CastTowards(pos, kPlayerBulletMask);
+  // What enemies throw carries trigger colliders, so that it passes the bodies it flies by; a bullet
+  // still meets it, though not itself when it flies on those layers.
+  const Vec3 position = GetNode().Position();
+  const Vec2 delta = Vec2(pos.x, pos.y) - Vec2(position.x, position.y);
+  const float length = glm::length(delta);
+  if (length <= 0) return hit;
+  for (const RaycastHit& thrown :
+       Physics::RaycastAll({position.x, position.y}, delta / length, length, kThrownMask, true, 2)) {
+    if (&thrown.collider->GetNode() == &GetNode()) continue;
+    return !hit || thrown.distance < hit.distance ? thrown : hit;
+  }
+  return hit;
+}
 
 void BulletBase::EndAt(Vec3& pos, const RaycastHit& hit) {
   hasEffect = true;

@@ -51,6 +51,9 @@ class BulletBase : public Component {
       PhysicsLayers::Bit(PhysicsLayers::Ground) | PhysicsLayers::Bit(PhysicsLayers::EnemyPart) |
       PhysicsLayers::Bit(PhysicsLayers::Surface) | PhysicsLayers::Bit(PhysicsLayers::Prop) |
       PhysicsLayers::Bit(PhysicsLayers::Projectile) | PhysicsLayers::Bit(PhysicsLayers::HeavyProjectile);
+  /// The layers of what enemies throw, which bullets shoot down.
+  static constexpr uint32_t kThrownMask =
+      PhysicsLayers::Bit(PhysicsLayers::Projectile) | PhysicsLayers::Bit(PhysicsLayers::HeavyProjectile);
   /// Factor on the push given to small destructible parts.
   static constexpr float DestroablePropPhysicsCorrection = 5;
 

@@ -122,7 +122,9 @@ void Player::HitAnima() {
     return;
   }
   if (!_animator) return;
-  if (_animator->CurrentClipName(0).find("Hit") != std::string_view::npos) return;
+  // A flinch under way is not started again by a second hit.
+  const int flinch = std::max(_animator->LayerIndex(FlinchLayerName), 0);
+  if (_animator->CurrentClipName(flinch).find("Hit") != std::string_view::npos) return;
   _animator->SetTrigger(InputHelper::IsFingerDown() ? BeHitName : BeHitWhenIdleName);
 }
 

@@ -36,6 +36,8 @@ class Player final : public SurvivorBase {
   static constexpr const char* BeHitWhenIdleName = "beHitWhenIdle";
   static constexpr const char* DeathName = "die3";
   static constexpr const char* SecondWeaponName = "secondWeapon";
+  /// The overlay layer where the hit clips play, over the weapon's.
+  static constexpr std::string_view FlinchLayerName = "Flinch";
   // The weapon models' bools; the M4A1 and the Scarl play the AK47's.
   static constexpr std::string_view PistolName = "pistol";
   static constexpr std::string_view PistolsName = "pistols";

@@ -147,7 +147,7 @@ class AnimatorEnemyListener : public AnimatorListener<AnimatorEnemy> {
  private:
   template <void (AnimatorEnemy::*Method)()>
   void Relay() {
-    if (AnimatorEnemy* owner = owner_.Get()) (owner->*Method)();
+    if (AnimatorEnemy* owner = GetOwner()) (owner->*Method)();
   }
 };
 

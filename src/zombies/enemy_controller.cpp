@@ -125,8 +125,8 @@ RaycastHit EnemyController::CastKept(Vec2 origin, Vec2 direction, float length, 
 template <size_t N>
 RaycastHit EnemyController::FirstDown(const Vec2 (&origins)[N], uint32_t mask, bool keepIgnored) const {
   for (const Vec2& origin : origins) {
-    const RaycastHit hit = keepIgnored ? Physics::Raycast(origin, kDown, kFeetRayLength, mask)
-                                       : CastKept(origin, kDown, kFeetRayLength, mask);
+    RaycastHit hit = keepIgnored ? Physics::Raycast(origin, kDown, kFeetRayLength, mask)
+                                 : CastKept(origin, kDown, kFeetRayLength, mask);
     if (hit) return hit;
   }
   return {};

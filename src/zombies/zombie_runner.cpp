@@ -366,11 +366,11 @@ void ZombieRunner::ThrowClubs() {
     flight->Init(start, w + offset + (w - start) * spread + Vec3(0, lift, 0), _damage);
   };
   if (_type != EnemyType::ZOMBIE_WOMAN_WAITRESS_BOSS) {
-    for (Vec3 offset : kOneClub) throwOne(offset);
+    for (const Vec3& offset : kOneClub) throwOne(offset);
   } else if (Random::Range(1, 3) == 1) {
-    for (Vec3 offset : kThreeClubs) throwOne(offset);
+    for (const Vec3& offset : kThreeClubs) throwOne(offset);
   } else {
-    for (Vec3 offset : kTwoClubs) throwOne(offset);
+    for (const Vec3& offset : kTwoClubs) throwOne(offset);
   }
 }
 

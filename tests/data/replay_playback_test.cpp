@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "data/g_zip.h"
@@ -124,6 +125,57 @@ TEST(ReplayReceiver, APathFromTheLocalServiceStartsItsReplay) {
   EXPECT_EQ(run.Logged("/no/such/file.json"), 0);
   EXPECT_EQ(run.Logged("Connect to the Server."), 1);
   EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// The local service failing in each way it can leaves the game running in the menus as before: no
+// service listening, one that hangs up (never asked again), a line that names no file (one line in
+// the log), and bytes that never end a line.
+TEST(ReplayReceiver, TheGameGoesOnWhateverTheServiceDoes) {
+  enum class Service { Absent, HangsUp, BadLine, NoLineEnd };
+  const struct {
+    const char* name;
+    Service service;
+  } cases[] = {{"absent", Service::Absent},
+               {"hangs up", Service::HangsUp},
+               {"bad line", Service::BadLine},
+               {"no line end", Service::NoLineEnd}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::filesystem::path user = FreshFolder("replay_service_fails");
+    std::ofstream(user / "UserData.json") << R"({"NeedStartBeginnerLevel": false})";
+    asio::io_context io;
+    std::optional<asio::ip::tcp::acceptor> acceptor(
+        std::in_place, io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    GameVideoReceiver::port = acceptor->local_endpoint().port();
+    if (test.service == Service::Absent) acceptor.reset();
+    GameRun run(user);
+    ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_MainScene; }));
+    GameVideoReceiver::port = 0;
+
+    asio::ip::tcp::socket peer(io);
+    if (acceptor) acceptor->accept(peer);
+    if (test.service == Service::HangsUp) peer.close();
+    if (test.service == Service::BadLine) asio::write(peer, asio::buffer(std::string("no such replay\r\n")));
+    if (test.service == Service::NoLineEnd) asio::write(peer, asio::buffer(std::string(5000, 'x')));
+    if (test.service == Service::BadLine) {
+      EXPECT_TRUE(run.RunUntil([&] { return run.Logged("replay file no such replay") == 1; }, 300));
+    }
+    run.Frames(120);
+
+    EXPECT_EQ(run.State(), StateID::S_MainScene);
+    EXPECT_FALSE(GlobalManager::Instance()->IsReplay);
+    EXPECT_EQ(run.Logged("Connect to the Server."), test.service == Service::Absent ? 0 : 1);
+    EXPECT_EQ(run.Logged("replay file"), test.service == Service::BadLine ? 1 : 0);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+    EXPECT_EQ(Log::FaultCount(), 0);
+    if (acceptor) {
+      acceptor->non_blocking(true);
+      asio::ip::tcp::socket again(io);
+      asio::error_code none;
+      acceptor->accept(again, none);
+      EXPECT_EQ(none, asio::error::would_block) << "one connection attempt, no reconnect";
+    }
+  }
 }
 
 // A file that is not a replay file is one clear line in the log, and nothing more.

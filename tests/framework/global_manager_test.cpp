@@ -8,11 +8,26 @@
 namespace holdout {
 namespace {
 
+/// A manager that counts the frame steps run by a copy that is not the registered one.
+class ProbeManager final : public KivaAllScenesSingleton<ProbeManager> {
+ public:
+  static void Describe(Schema<ProbeManager>&) {}
+  static inline int strayCopySteps = 0;
+
+ protected:
+  void Start() override { CountStray(); }
+  void Update() override { CountStray(); }
+
+ private:
+  void CountStray() const { strayCopySteps += GetInstance() != this; }
+};
+
 class SingletonTest : public ::testing::Test {
  protected:
   SingletonTest() {
     ComponentTypes::Register<GlobalManager>("GlobalManager");
     ComponentTypes::Register<ClickManager>("ClickManager");
+    ComponentTypes::Register<ProbeManager>("ProbeManager");
     auto clock = std::make_unique<SimulatedClock>(0);
     clock_ = clock.get();
     engine_ =
@@ -24,6 +39,7 @@ class SingletonTest : public ::testing::Test {
         global->SetActive(false);
         global->AddComponent<GlobalManager>()->ShowNG = false;
         global->AddComponent<ClickManager>();
+        global->AddComponent<ProbeManager>();
         global->SetActive(true);
       }
       return true;
@@ -63,6 +79,7 @@ TEST_F(SingletonTest, ReloadingTheMainSceneKeepsTheFirstManagers) {
   EXPECT_EQ(GlobalManager::Instance(), first);
   EXPECT_TRUE(first->ShowNG);
   EXPECT_EQ(GlobalCount(), 1);
+  EXPECT_EQ(ProbeManager::strayCopySteps, 0) << "a copy on its way out takes no frame step";
 }
 
 TEST_F(SingletonTest, InstanceAddsAMissingManagerToGlobal) {

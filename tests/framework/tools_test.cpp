@@ -44,6 +44,7 @@ TEST(Tools, TextHelpers) {
   EXPECT_EQ(Tools::StringToConvertIntList("{1,x,3}"), (std::vector<int>{1, 0, 3}));
   EXPECT_EQ(Tools::StringToConvertVector2("{1203}"), (std::vector<Vec2>{{12, 3}}));
   EXPECT_EQ(Tools().Md5Sum("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(Tools().Md5Sum("na\u00efve \U0001F600"), Tools().Md5Sum("na?ve ??")) << "ASCII bytes only";
   const std::string secret = Tools::EncryptDES("replay", "12345678", "87654321");
   EXPECT_NE(secret, "replay");
   EXPECT_EQ(Tools::DecryptDES(secret, "12345678", "87654321"), "replay");

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <regex>
@@ -11,12 +13,14 @@
 #include <vector>
 
 #include "data/game_data_manager.h"
+#include "data/user_level_manager.h"
 #include "enemies/enemy_base.h"
 #include "flow/game_manager.h"
 #include "flow/hud/game_scene_ui_view.h"
 #include "flow/hud/game_ui_manager.h"
 #include "framework/fsm_state.h"
 #include "framework/global_manager.h"
+#include "framework/my_audio_manager.h"
 #include "menu_run.h"
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
@@ -33,6 +37,7 @@
 #include "support/test_folder.h"
 #include "ui/canvas.h"
 #include "ui/input_field.h"
+#include "ui/slider.h"
 #include "ui/text.h"
 #include "world/prop_base.h"
 #include "world/prop_manager.h"
@@ -155,6 +160,78 @@ TEST(ScreensTest, TheLevelGridPagesAndStarts) {
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+/// The shipped data folder with 23 levels: the twenty shipped ones and the first three again.
+support::DataFolder TwentyThreeLevels() {
+  const std::filesystem::path levels = std::filesystem::path(HOLDOUT_LEVEL_SCHEMA).parent_path();
+  std::string text;
+  const auto append = [&](const std::string& file) {
+    std::ifstream in(levels / file);
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text += '\n';
+  };
+  append("enemies.txtpb");
+  for (int i = 1; i <= 23; ++i) append(fmt::format("level_{:03}.txtpb", (i - 1) % 20 + 1));
+  support::DataFolder folder("grid_pages_data");
+  folder.Levels(text);
+  EXPECT_TRUE(folder.Build());
+  return folder;
+}
+
+// With 23 levels on ten buttons the grid has three pages and shows three buttons on the last. The page
+// buttons step between them and stop at both ends, hiding themselves there, and every step is saved.
+TEST(ScreensTest, TheLevelGridsPageButtonsStopAtTheEnds) {
+  const support::DataFolder data = TwentyThreeLevels();
+  support::MenuRun run("grid_pages", kFresh, 1280, 720, data.Root());
+  ASSERT_TRUE(run.RunUntil([&] { return run.State() == StateID::S_MainScene; }));
+  run.Frames(1);
+  UIManager& ui = *UIManager::Instance();
+  ui.ChangeUI(UIIndex::LevelSelect, true);
+  run.Frames(2);
+  LevelSelect& grid = *ui.LevelSelect;
+  LevelSelectView& view = *grid.view;
+  ASSERT_EQ(GameDataManager::Instance()->GetTotalLevelCount(), 23);
+  EXPECT_EQ(grid.totalPage, 3);
+  EXPECT_EQ(grid.lastItems, 2);
+  const auto savedPage = [&] {
+    std::ifstream in(support::TestFolder("grid_pages") / "UserData.json");
+    return nlohmann::json::parse(in, nullptr, false).value("CurrPage", 0);
+  };
+  const auto shownItems = [&] {
+    int shown = 0;
+    for (const Ref<LevelItem>& item : view.Items) shown += Shown(item.Get()) ? 1 : 0;
+    return shown;
+  };
+  const struct {
+    const char* step;
+    std::function<void()> press;
+    int page, shown;
+    bool prev, next;
+    int firstLevel;
+  } steps[] = {
+      {"at the start", [] {}, 1, 10, false, true, 1},
+      {"next", [&] { run.Tap(*view.NextPageButton); }, 2, 10, true, true, 11},
+      {"next to the last", [&] { run.Tap(*view.NextPageButton); }, 3, 3, true, false, 21},
+      {"next past the last", [&] { grid.OnNextPageButtonClick(); }, 3, 3, true, false, 21},
+      {"previous", [&] { run.Tap(*view.PrevPageButton); }, 2, 10, true, true, 11},
+      {"previous to the first", [&] { run.Tap(*view.PrevPageButton); }, 1, 10, false, true, 1},
+      {"previous before the first", [&] { grid.OnPrevPageButtonClick(); }, 1, 10, false, true, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.press();
+    EXPECT_EQ(GameDataManager::Instance()->currPage(), step.page);
+    if (step.page > 1) {
+      EXPECT_EQ(savedPage(), step.page);
+    }
+    EXPECT_EQ(shownItems(), step.shown);
+    EXPECT_EQ(Shown(view.PrevPageButton), step.prev);
+    EXPECT_EQ(Shown(view.NextPageButton), step.next);
+    EXPECT_EQ(view.Items[0]->UnfinishedText->GetText(), std::to_string(step.firstLevel));
+  }
+  EXPECT_EQ(savedPage(), 1);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 // The test menu keeps the highest level within the levels there are, and its reset leaves a new
 // record with the first pistol in hand, from which the shop can start a level.
 TEST(ScreensTest, TheTestMenuSetsTheRecordWithinBounds) {
@@ -197,6 +274,48 @@ TEST(ScreensTest, TheTestMenuSetsTheRecordWithinBounds) {
         return Shown(ui.ShopMenu->view->MapButton) || Shown(ui.NoviceGuidanceMenu->view->StartGameButton);
       },
       240));
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+// The test menu's other controls: the user group and the fault count take whole numbers only, and
+// the fault count is saved at once, with the group set before it; the slider sets the master volume;
+// back leads to the title.
+TEST(ScreensTest, TheTestMenusOtherControls) {
+  std::unique_ptr<support::MenuRun> holder;
+  support::MenuRun& run = *Boot(holder, "test_menu_controls", kFresh);
+  UIManager& ui = *UIManager::Instance();
+  ui.ChangeUI(UIIndex::TestMenu, true);
+  run.Frames(2);
+  TestToolView& view = *ui.TestMenu->view;
+  GameDataManager& data = *GameDataManager::Instance();
+  UserLevelManager& assessment = *UserLevelManager::Instance();
+  const auto enter = [&](const Ref<InputField>& field, const Ref<Node>& button, const char* text) {
+    field->SetText(text);
+    run.Tap(*button);
+  };
+  const auto saved = [&](const char* key) {
+    std::ifstream in(support::TestFolder("test_menu_controls") / "UserData.json");
+    return nlohmann::json::parse(in, nullptr, false).value(key, 99);
+  };
+  enter(view.SetUserGroupInputField, view.Group4, "3");
+  enter(view.SetUserGroupInputField, view.Group4, "three");
+  EXPECT_EQ(data.GetUserGroup(), 3);
+  enter(view.SetFailtCountInputField, view.Group5, "-2");
+  enter(view.SetFailtCountInputField, view.Group5, "");
+  EXPECT_EQ(assessment.GetFaultCount(), -2);
+  EXPECT_EQ(saved("FaultCountSub"), -2);
+  EXPECT_EQ(saved("UserGroup"), 3);
+
+  MyAudioManager& audio = *MyAudioManager::Instance();
+  EXPECT_FLOAT_EQ(view.AudioVolumSlider->Value(), audio.GetCurrVolume());
+  view.AudioVolumSlider->SetValue(0.25f);
+  run.Frames(1);
+  EXPECT_FLOAT_EQ(audio.GetCurrVolume(), 0.25f);
+  EXPECT_EQ(view.AudioVolumText->GetText(), "0.25");
+
+  run.Tap(*view.BackButton);
+  EXPECT_EQ(ui.CurrIndex(), UIIndex::MainMenu);
+  EXPECT_TRUE(Shown(ui.MainMenu.Get()));
   EXPECT_EQ(Log::FaultCount(), 0);
 }
 

@@ -169,6 +169,29 @@ TEST(GunnerHit, AFlinchDuringAReloadStillCompletesIt) {
   EXPECT_FLOAT_EQ(stage.gunner->HP(), 18);
 }
 
+// The flinch plays over the weapon's clips: a hit while it runs lets it run on, and one after it has
+// ended flinches him again. Every hit costs its health.
+TEST(GunnerHit, ASecondHitDuringAFlinchLetsItRunOn) {
+  GunnerStage stage;
+  const Animator& animator = *stage.gunnerNode->GetComponentInChildren<Animator>();
+  const int flinch = animator.LayerIndex(Player::FlinchLayerName);
+  ASSERT_GT(flinch, 0);
+  stage.gunner->GetHit(1, DamageType::Scratch);
+  stage.Frames(6);
+  ASSERT_NE(animator.CurrentClipName(flinch).find("Hit"), std::string_view::npos);
+  const float into = animator.NormalizedTime(flinch);
+  stage.gunner->GetHit(1, DamageType::Scratch);
+  stage.Frames(1);
+  EXPECT_GT(animator.NormalizedTime(flinch), into) << "not started again";
+  stage.Frames(30);
+  EXPECT_EQ(animator.CurrentClipName(flinch).find("Hit"), std::string_view::npos) << "over";
+  stage.gunner->GetHit(1, DamageType::Scratch);
+  stage.Frames(1);
+  EXPECT_NE(animator.CurrentClipName(flinch).find("Hit"), std::string_view::npos) << "a new flinch";
+  EXPECT_FLOAT_EQ(stage.gunner->HP(), stage.gunner->MaxHP() - 3);
+  EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 TEST(GunnerHit, ARecordOfTypeFourGivesFortyHealth) {
   GunnerStage stage;
   EXPECT_FLOAT_EQ(stage.gunner->MaxHP(), 20);

@@ -14,6 +14,7 @@
 #include "world/prop_pointer.h"
 #include "world/route_point_manager.h"
 #include "world/simple_obs.h"
+#include "world/survivor_hit_listener.h"
 #include "world/world_level.h"
 
 namespace holdout::test {
@@ -112,6 +113,54 @@ TEST_F(WorldLevel, LevelEventsLockUnlockAndProtectProps) {
   Frames(300);
   EXPECT_GT(crates._currHp / crates._hp, 0.999f);
   EXPECT_FALSE(crates.IsDeath());
+}
+
+// The crate wall of the stage above as a barricade that animates: broken, it fades out instead of
+// bursting into boards.
+constexpr const char* kFadingStage = R"({
+  "extends": "Level/1",
+  "children": {
+    "EnemyRoutePoints": {"children": {
+      "CratePlace": {"position": [-2.2, -6.3],
+                     "PropPointer": {"ID": 0, "Type": "SimpleObs", "HasProp": true, "NeedSetAtThere": true, "HP": 12},
+                     "children": {"Crates1": {"extends": "Prop/SimpleObs", "position": [-1, 0], "children": {
+                       "Obs": {"Animator": {}, "SimpleObs": {"NeedHideWhenDeath": false, "CurrObsType": "GarbageCanWall"}}}}}}
+    }}
+  }
+})";
+
+// A barricade with an animation that breaks keeps its look for four seconds, then fades steadily over
+// about two, ending faint but above nothing; its boards stay where they were.
+TEST_F(WorldLevel, ABrokenAnimatedBarricadeFadesOut) {
+  Open(kFadingStage, R"(Waves { Items { type: 1 routeIndex: 1 timeToNext: 30 } } PropActive: true)", 1);
+  SimpleObs& crates = Crates();
+  ASSERT_NE(crates.animator.Get(), nullptr);
+  std::vector<SpriteRenderer*> sprites;
+  crates.GetNode().GetComponentsInChildren(sprites, false);
+  ASSERT_EQ(sprites.size(), 3u);
+  const auto alphas = [&] {
+    std::vector<float> all;
+    for (const SpriteRenderer* sprite : sprites) all.push_back(sprite->GetColor().a);
+    return all;
+  };
+  crates.HitPoint->GetComponent<SurvivorHitListener>()->GetHit(20);
+  ASSERT_TRUE(crates.IsDeath());
+  EXPECT_FALSE(crates.HitPoint->GetComponent<Collider>()->Enabled());
+
+  Frames(235);
+  for (const float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 1) << "untouched for four seconds";
+  Frames(65);  // a second into the fade
+  for (const float alpha : alphas()) EXPECT_NEAR(alpha, 0.5f, 0.03f);
+  Frames(60);
+  const std::vector<float> faint = alphas();
+  for (const float alpha : faint) {
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 0.03f);
+  }
+  Frames(60);
+  EXPECT_EQ(alphas(), faint) << "the last alpha above nothing stays";
+  for (const SpriteRenderer* sprite : sprites) EXPECT_TRUE(sprite->Enabled());
+  EXPECT_FALSE(crates.BombPieces->ActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "animation/animator.h"
+#include "data/all_level_data.h"
 #include "flow/hud/game_ui_manager.h"
 #include "graphics/sprite_renderer.h"
 #include "physics/circle_collider.h"
@@ -322,6 +323,64 @@ TEST_F(PropsGameTest, PlacementMarkersMakeOrHideTheirProps) {
   EXPECT_EQ(sign->GetProp(), nullptr);
   marker("Twin", PropType::SIGNONLY, 42);
   EXPECT_EQ(props->GetPropPoint(42), sign);
+}
+
+// A wagon item is set down at its placement marker, or at the marker's second place when the deciding
+// marker's prop is gone or that marker holds no strike marker; a deciding marker that does not exist
+// leaves the wagon with the registry.
+TEST_F(PropsGameTest, AWagonStopsAtItsPlaceOrItsSecondPlace) {
+  PropManager* props = PropManager::GetInstance();
+  EnemyManager* enemies = EnemyManager::GetInstance();
+  const auto pointer = [&](const char* name, int id) {
+    Node* node = run_.GetEngine().CreateNode(name, &props->GetNode());
+    auto* placement = node->AddComponent<PropPointer>();
+    placement->ID = id;
+    props->AddPropPoint(placement, id);
+    return placement;
+  };
+  auto* strike = pointer("BarrelDecides", 51)->GetNode().AddComponent<EnemyAttackPoint>();
+  strike->PropOwner = Ref<PropBase>(barrel_);
+  pointer("NothingDecides", 52);
+
+  enum class Stop { Place, SecondPlace, Registry };
+  struct Case {
+    const char* what;
+    bool useSecondPoint;
+    int decider;
+    Stop expected;
+  };
+  const auto setDown = [&](const Case& c, int id) {
+    PropPointer* place = pointer(c.what, id);
+    place->UseSecondPoint = c.useSecondPoint;
+    place->ChangeWhenPointDeath = c.decider;
+    place->SecondPoint = run_.GetEngine().CreateNode("Second", &place->GetNode());
+    ItemData item;
+    item.type = static_cast<int>(EnemyType::POLICECAR);
+    item.propID = id;
+    item.routeID = 70 + id;
+    enemies->ProductEnemy(item, EnemyData());
+    const Node* parent = c.expected == Stop::Place         ? &place->GetNode()
+                         : c.expected == Stop::SecondPlace ? place->SecondPoint.Get()
+                                                           : &enemies->GetNode();
+    const Node* wagon = parent->Children().empty() ? nullptr : parent->Children().back();
+    ASSERT_TRUE(wagon && wagon->GetComponent<PoliceWagonArriving>()) << c.what;
+    EXPECT_EQ(wagon->LocalPosition(), Vec3(0)) << c.what;
+    EXPECT_EQ(RoutePointManager::Instance()->GetPoint(RoutePointType::EnemyStartPoint, 70 + id),
+              &wagon->GetComponent<PoliceWagonArriving>()->StartPoint->GetNode())
+        << c.what << ": the wagon is started";
+  };
+  const Case whileTheBarrelStands[] = {
+      {"NoSecondPlace", false, 51, Stop::Place},
+      {"BarrelStands", true, 51, Stop::Place},
+      {"NoStrikeMarker", true, 52, Stop::SecondPlace},
+      {"NoDecider", true, 59, Stop::Registry},
+  };
+  int id = 53;
+  for (const Case& c : whileTheBarrelStands) setDown(c, id++);
+
+  for (int shot = 0; shot < 4; ++shot) barrel_->GetHit(0, DamageType::buttle);
+  ASSERT_TRUE(barrel_->IsDeath());
+  setDown({"BarrelGone", true, 51, Stop::SecondPlace}, id);
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/qeth_debug.h"
+#include "scene/log.h"
+
 #include "scene/schema.h"
 #include "support/sim_engine.h"
 #include "world/dijkstra_rote_find.h"
 #include "world/route_point.h"
+#include "world/single_direct_route_manager.h"
 
 namespace holdout {
 namespace {
@@ -72,6 +80,40 @@ TEST_F(RouteTest, LookupsOutOfRangeYieldNothing) {
   const RoutePoint* first = points_[0]->GetComponent<RoutePoint>();
   EXPECT_EQ(first->GetDistByPoint(points_[1]->GetComponent<RoutePoint>()), 4);
   EXPECT_EQ(first->GetDistByPoint(points_[2]->GetComponent<RoutePoint>()), 0);
+}
+
+// The single-successor manager never registers nor collects its groups, even with a chain of
+// waypoints below it: no one reaches it, and asked directly it finds nothing.
+TEST(SingleDirectRouteManager, NeitherRegistersNorFindsAWay) {
+  support::SimEngine engine;
+  std::vector<std::string> errors;
+  Qeth_Debug::SetEnableLog(true);
+  const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  Node* root = engine->CreateNode("Routes");
+  auto* manager = root->AddComponent<SingleDirectRouteManager>();
+  auto* group = engine->CreateNode("Route0", root)->AddComponent<SingleDirectRouteGroup>();
+  std::vector<Node*> points;
+  for (int i = 0; i < 3; ++i) {
+    Node* node = engine->CreateNode("P" + std::to_string(i), &group->GetNode());
+    node->AddComponent<SingleDirectRoutePoint>()->number = i;
+    if (i > 0)
+      points.back()->GetComponent<SingleDirectRoutePoint>()->wayPoint =
+          Ref(node->GetComponent<SingleDirectRoutePoint>());
+    points.push_back(node);
+    group->waypoints.emplace_back(node);
+  }
+  engine.Frames(2);
+
+  EXPECT_EQ(SingleDirectRouteManager::Instance(), nullptr);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "SingleDirectRouteManage havent init!!"), errors.end());
+  EXPECT_TRUE(manager->FindWay(0, points[0], points[2]).empty());
+  EXPECT_EQ(manager->GetPointByIndex(0, -1), nullptr);
+  EXPECT_EQ(manager->GetWayPointByIndex(0, 0), nullptr);
+  EXPECT_EQ(Log::FaultCount(), 0);
+  Log::SetSink(previous);
+  Qeth_Debug::SetEnableLog(false);
 }
 
 TEST(DijkstraRoteFind, MatricesFromListsAndBack) {

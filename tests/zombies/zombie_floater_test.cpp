@@ -2,6 +2,8 @@
 // dropping gas bottles on him, and falls when its balloon is shot.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "zombies/kinds_level.h"
 #include "zombies/zombie_floater.h"
 
@@ -41,6 +43,32 @@ TEST_F(Floater, CirclesOverTheGunnerDropsBottlesAndFallsWhenItsBalloonIsShot) {
   EXPECT_FALSE(second->SelfBody->ActiveSelf());
   Next<ZombieFloater>()->GetHit(EnemyPart::ROPE, 1, {}, {-1, 0, 0}, 1, DamageType::buttle);
   EXPECT_TRUE(run_->RunUntil([&] { return run_->State() == StateID::S_GameEnd; }, 120));
+}
+
+// A heavy pellet's push holds the floater in its hit state, off its arcs, until its knock-back clip
+// ends; it then circles on from where it hangs. A plain bullet only flinches it.
+TEST_F(Floater, AHeavyPushHoldsItOffItsArcsUntilTheKnockBackEnds) {
+  Open({EnemyType::FLOATER_ZOMBIE});
+  auto* floater = Next<ZombieFloater>();
+  ASSERT_NE(floater, nullptr);
+  ASSERT_TRUE(run_->RunUntil([&] { return floater->InState(StateID::Z_Attack); }, 60 * 30));
+  const auto hit = [&](DamageType kind) {
+    floater->GetHit(EnemyPart::BODY, 0.01f, floater->Position(), {-1, 0, 0}, 0.4f, kind);
+    run_->Frames(1);
+  };
+  hit(DamageType::buttle);
+  EXPECT_TRUE(floater->InState(StateID::Z_Attack)) << "a flinch does not stop it";
+
+  hit(DamageType::physicsBullet);
+  ASSERT_TRUE(floater->InState(StateID::Z_BeHit));
+  run_->Frames(1);
+  const Vec3 held = floater->Position();
+  run_->Frames(20);
+  EXPECT_TRUE(floater->InState(StateID::Z_BeHit));
+  EXPECT_LT(glm::distance(floater->Position(), held), 0.5f) << "no arc step while knocked back";
+  ASSERT_TRUE(run_->RunUntil([&] { return floater->InState(StateID::Z_Attack); }, 60)) << "the clip's end";
+  run_->Frames(30);
+  EXPECT_GT(glm::distance(floater->Position(), held), 0.5f) << "circling again";
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, std::ostream& out,
                                            std::ostream& err) {
   PlaytestOptions options;
+  // As the game does, so that the tool runs as it is where the build left it.
+  options.dataFolder = Environment::Current(argc > 0 ? argv[0] : nullptr).executable.parent_path() / "data";
   std::optional<int> weapon, seed;
   std::string upgrades, size = "1280x720", bot = "aim";
   std::vector<std::string> switches;
@@ -56,9 +58,14 @@ ParsedPlaytestOptions ParsePlaytestOptions(int argc, const char* const* argv, st
       ->capture_default_str();
   app.add_option("--size", size, "The screen's size, WIDTHxHEIGHT")->capture_default_str();
   app.add_option("--set", switches, "Switch=Value: sets a developer switch");
-  app.add_option("--data", options.dataFolder, "The game's data folder")->required();
+  app.add_option("--data", options.dataFolder, "The game's data folder")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
   app.add_option("--user", options.userFolder, "Where the player's record is kept; temporary when not given");
-  app.add_option("--max-seconds", options.maxSeconds, "Game seconds before the run counts as a timeout")
+  app.add_option(
+         "--max-seconds", options.maxSeconds,
+         "Game seconds in a level before the run counts as a timeout, and seconds out of one before it "
+         "counts as an error")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--screenshots", options.screenshotFolder,

@@ -31,7 +31,7 @@ struct PlaytestOptions {
   std::vector<std::pair<std::string, std::string>> switches;  // GlobalManager field, value
   std::filesystem::path dataFolder;
   std::filesystem::path userFolder;  // empty: a temporary one
-  double maxSeconds = 600;           // of game time
+  double maxSeconds = 600;           // of game time in a level, and of time out of one
   std::filesystem::path screenshotFolder;
   std::filesystem::path replayFile;
   std::filesystem::path playReplay;  // a replay file to play instead of the bot

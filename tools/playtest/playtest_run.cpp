@@ -239,7 +239,9 @@ std::string PlaytestResult::ToJson() const {
   return json.dump();
 }
 
-int PlaytestResult::ExitCode() const { return outcome != "timeout" && errors == 0 ? 0 : 1; }
+int PlaytestResult::ExitCode() const {
+  return (outcome == "won" || outcome == "lost") && errors == 0 ? 0 : 1;
+}
 
 PlaytestResult RunPlaytest(const PlaytestOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
@@ -272,10 +274,16 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
 
   MenuPlayer menus(host);
   Campaign campaign;
-  bool switched = false, started = false;
+  bool switched = false, started = false, leftMenus = false;
   int playFrames = 0, settledFrames = -1;
   StateID previous = StateID::NullStateId;
-  while (!engine.QuitRequested()) {
+  double lastPlayed = Time::RealtimeSinceStartup();
+  while (true) {
+    if (engine.QuitRequested()) {
+      result.outcome = "error";
+      Log::Error("playtest: the game ended before the run did");
+      break;
+    }
     host.Step();
     menus.Step();
     if (!switched) switched = ApplySwitches(options);
@@ -284,6 +292,19 @@ PlaytestResult RunPlaytest(const PlaytestOptions& options) {
     const StateID state = FlowState();
     const bool entered = state != previous;
     previous = state;
+    if (state == StateID::S_Gaming) lastPlayed = Time::RealtimeSinceStartup();
+    // A level that cannot load sends the game back to its menus, and a campaign would ask again.
+    if (Time::RealtimeSinceStartup() - lastPlayed > options.maxSeconds) {
+      result.outcome = "error";
+      Log::Fault(fmt::format("playtest: no level was under way for {} s", options.maxSeconds));
+      break;
+    }
+    leftMenus = leftMenus || (started && state != StateID::S_MainScene);
+    if (state == StateID::S_MainScene && leftMenus && !options.campaign && settledFrames < 0) {
+      result.outcome = "error";
+      Log::Fault(fmt::format("playtest: level {} did not start", options.level));
+      break;
+    }
     if (state == StateID::S_MainScene) {
       if (options.campaign) {
         menus.PlayMainScene();

@@ -10,7 +10,8 @@ namespace holdout::playtest {
 
 /// What a run ends with; its JSON is the last line the tool writes.
 struct PlaytestResult {
-  std::string outcome = "timeout";  // "won", "lost" or "timeout"
+  // "won", "lost", "timeout" (out of time) or "error" (the game ended, or no level could be played)
+  std::string outcome = "timeout";
   double gameSeconds = 0;
   double wallSeconds = 0;
   uint64_t frames = 0;

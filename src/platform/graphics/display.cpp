@@ -253,15 +253,24 @@ struct Display::Impl {
     const bool turned = std::abs(std::remainder(copy.degrees, 360.0)) > 1e-3;
     if (turned && source.Width() >= kExactSize && source.Height() >= kExactSize) return std::nullopt;
     copy.to = {(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
+    if (!turned) {
+      // The renderer cuts position and size to whole pixels apart, which opens a seam between the
+      // cells of a sliced image: its edges are rounded instead, so that neighbours meet.
+      const float left = std::round(copy.to.x), top = std::round(copy.to.y);
+      copy.to = {left, top, std::round(copy.to.x + copy.to.w) - left,
+                 std::round(copy.to.y + copy.to.h) - top};
+      if (copy.to.w <= 0 || copy.to.h <= 0) copy.empty = true;
+    }
     return copy;
   }
 
-  // The software rasteriser works in fixed point and overflows on triangles much over 2,000 pixels
-  // across: it then reads texels far outside the image, which garbles the picture or crashes. So a large
+  // The software rasteriser works in fixed point and overflows on large triangles, the sooner the larger
+  // the sheet: one 700 pixels across from a sheet of 2,800 already reads texels far outside its
+  // picture, which garbles the picture or crashes. Tiles of 512 stay clear of that. So a large
   // quad goes down as a grid of tiles, bilinear in position, texture coordinate and colour (exact for
   // the parallelograms every sprite makes), and tiles outside the clip are left out.
   void AddTiles(const DrawList::Item& item, const std::array<SDL_FPoint, 4>& p, const SDL_Rect& clip) {
-    constexpr float kTile = 1024;
+    constexpr float kTile = 512;
     const auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
     const int columns =
         std::max(1, static_cast<int>(std::ceil(std::max(length(p[0], p[1]), length(p[3], p[2])) / kTile)));

@@ -534,8 +534,11 @@ void Engine::SwapSceneIfDue() {
   impl_->scenes.clear();
   impl_->scenes.push_back(std::move(scene));
   active_ = impl_->scenes.back().get();
-  if (!sceneBuilder_ || !sceneBuilder_(path, *active_))
+  if (!sceneBuilder_ || !sceneBuilder_(path, *active_)) {
+    // An empty scene has nothing that could ever move on from it: the run ends, and says why.
     Log::Fault(fmt::format("scene {} did not load", path));
+    Quit(1);
+  }
   load->Complete();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "graphics/camera.h"
 #include "graphics/draw_list.h"
@@ -160,6 +161,55 @@ TEST_F(DisplayTest, DrawsWithTheWholeTransformAndFlips) {
   flat->AddComponent<SpriteRenderer>()->SetSprite(sprite);
   Draw();
   EXPECT_PRED2(Near, At({0, 0.5f}), kBackground);
+}
+
+TEST_F(DisplayTest, NeighboursAtFractionsOfAPixelMeetWithoutASeam) {
+  // A row of squares edge to edge, as the cells of a sliced image lie, at sizes and places that fall
+  // between pixels: no background may show between two of them.
+  for (const float size : {0.97f, 1.03f, 0.61f}) {
+    SCOPED_TRACE(size);
+    std::vector<Node*> row;
+    const float start = -3.01f;
+    for (int i = 0; i < 6; ++i)
+      row.push_back(&Square({start + size * i, 0}, kRed, "Back", 0, size)->GetNode());
+    Draw();
+    const int y = static_cast<int>(camera_->WorldToScreenPoint({0, 0, 0}).y);
+    const int left =
+        static_cast<int>(std::ceil(camera_->WorldToScreenPoint({start - size / 2 + 0.1f, 0, 0}).x));
+    const int right = static_cast<int>(camera_->WorldToScreenPoint({start + size * 5.5f - 0.1f, 0, 0}).x);
+    for (int x = left; x <= right; ++x) EXPECT_PRED2(Near, screen_.At(x, y), kRed) << "a seam at pixel " << x;
+    for (Node* node : row) engine_->DestroyImmediate(node);
+  }
+}
+
+TEST_F(DisplayTest, ALargePictureTurnedOnALargeSheetFillsItsWholeQuad) {
+  // A backdrop's sky in a shaken frame: a 1200x720 picture in the corner of a sheet 2800 pixels
+  // across, turned a little and drawn larger than the screen.
+  display_.reset();
+  display_ = std::make_unique<Display>(Display::Options{.width = 1024, .height = 768, .headless = true});
+  camera_->SetOrthographicSize(16.7f);
+  constexpr int kSheet = 2800;
+  std::vector<uint8_t> texels(size_t{kSheet} * kSheet * 4, 0);  // clear around the picture
+  for (size_t y = 0; y < 720; ++y)
+    for (size_t x = 0; x < 1200; ++x) {
+      uint8_t* texel = &texels[(y * kSheet + x) * 4];
+      texel[0] = texel[3] = 255;
+    }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::FromPixels(kSheet, kSheet, texels);
+  sprite->pixels = {0, 0, 1200, 720};
+  sprite->bounds = {-40, -25, 80, 50};
+  Node* sky = engine_->CreateNode("Sky");
+  sky->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  for (const float degrees : {-8.6f, 8.6f}) {
+    SCOPED_TRACE(degrees);
+    sky->SetLocalRotation(RotationZ(degrees));
+    Draw();
+    int bare = 0;
+    for (int y = 0; y < screen_.Height(); y += 8)
+      for (int x = 0; x < screen_.Width(); x += 8) bare += !Near(screen_.At(x, y), kRed);
+    EXPECT_EQ(bare, 0);
+  }
 }
 
 TEST_F(DisplayTest, CullsWhatIsOffScreenBeforeDrawing) {

@@ -299,6 +299,18 @@ class Havoc final : public Component {
   }
 };
 
+TEST_F(EngineTest, ASceneThatCannotBeBuiltEndsTheRunWithAFailure) {
+  engine_->SetSceneBuilder([](std::string_view path, Scene&) { return path != "B"; });
+  engine_->LoadScene(0);
+  Frames(1);
+  EXPECT_FALSE(engine_->QuitRequested());
+  engine_->LoadSceneAsync(1);
+  Frames(1);
+  EXPECT_TRUE(engine_->QuitRequested()) << "nothing in an empty scene could ever leave it";
+  EXPECT_EQ(engine_->ExitCode(), 1);
+  EXPECT_EQ(Log::FaultCount(), 1);
+}
+
 TEST_F(EngineTest, LifetimeChangesFromInsideARoutineAreSafe) {
   ComponentTypes::Register<Havoc>("Havoc");
   engine_->SetSceneBuilder([&](std::string_view, Scene&) { return true; });
