@@ -13,6 +13,9 @@ class Schema;
 
 class PhysicsWorld;
 class Rigidbody;
+namespace detail {
+struct HingeSlot;
+}
 
 /// Pins its node's body to another body (or to the world) at an anchor, optionally within limits.
 /// Anchors and limits follow the nodes' scale and mirror as they are when the joint is made.
@@ -61,6 +64,7 @@ class HingeJoint final : public Component {
   float enabledAngle_ = 0;  // radians between the two nodes when the hinge was switched on
   PhysicsWorld* world_ = nullptr;
   b2RevoluteJoint* joint_ = nullptr;
+  detail::HingeSlot* slot_ = nullptr;
 };
 
 }  // namespace holdout

@@ -108,26 +108,45 @@ Affine OwnShape(const Affine& m) {
   return {cs * m.a + sn * m.b, -sn * m.a + cs * m.b, cs * m.c + sn * m.d, -sn * m.c + cs * m.d, 0, 0};
 }
 
-/// Fills a four-sided polygon without the hull search of b2PolygonShape::Set; false when it is flat.
-bool MakeQuad(b2PolygonShape& shape, b2Vec2 (&v)[4]) {
+/// Puts a four-sided polygon's corners in winding order; false when it is flat.
+bool WindQuad(b2Vec2 (&v)[4]) {
   const b2Vec2 e1 = v[1] - v[0], e2 = v[3] - v[0];
   const float area = b2Cross(e1, e2);
   if (std::abs(area) < kTinyArea) return false;
   if (area < 0) std::swap(v[1], v[3]);  // a mirror turns the winding over
+  for (int i = 0; i < 4; ++i)
+    if ((v[(i + 1) % 4] - v[i]).LengthSquared() < kTinyArea) return false;
+  return true;
+}
+
+/// Fills a polygon from corners that WindQuad put in order, without the hull search of
+/// b2PolygonShape::Set.
+void FillQuad(b2PolygonShape& shape, const b2Vec2 (&v)[4]) {
   shape.m_count = 4;
   b2Vec2 centre(0, 0);
   for (int i = 0; i < 4; ++i) {
     shape.m_vertices[i] = v[i];
-    b2Vec2 edge = v[(i + 1) % 4] - v[i];
-    if (edge.LengthSquared() < kTinyArea) return false;
-    b2Vec2 normal = b2Cross(edge, 1.0f);
+    b2Vec2 normal = b2Cross(v[(i + 1) % 4] - v[i], 1.0f);
     normal.Normalize();
     shape.m_normals[i] = normal;
     centre += v[i];
   }
   shape.m_centroid = 0.25f * centre;
   shape.m_radius = b2_polygonRadius;
-  return true;
+}
+
+/// The bounds of the polygon FillQuad would make, as b2PolygonShape::ComputeAABB finds them.
+b2AABB QuadBounds(const b2Vec2 (&v)[4]) {
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  b2Vec2 lower = b2Mul(identity, v[0]);
+  b2Vec2 upper = lower;
+  for (int i = 1; i < 4; ++i) {
+    const b2Vec2 corner = b2Mul(identity, v[i]);
+    lower = b2Min(lower, corner);
+    upper = b2Max(upper, corner);
+  }
+  const b2Vec2 r(b2_polygonRadius, b2_polygonRadius);
+  return {lower - r, upper + r};
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
@@ -141,6 +160,64 @@ void MixHash(uint64_t& hash, float value) {
   }
 }
 
+/// Records in the order they joined, each removed in constant time: a removal leaves a gap that walks
+/// skip, and the gaps are closed once they are half the list. Nothing is removed during a walk.
+template <class T>
+class Roster {
+ public:
+  T& Add(std::unique_ptr<T> item) {
+    item->place = items_.size();
+    return *items_.emplace_back(std::move(item));
+  }
+
+  void Remove(const T& item) {
+    items_[item.place].reset();
+    if (++gaps_ * 2 <= items_.size()) return;
+    std::erase(items_, nullptr);
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->place = i;
+    gaps_ = 0;
+  }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const std::unique_ptr<T>& item : items_)
+      if (item) visit(*item);
+  }
+
+ private:
+  std::vector<std::unique_ptr<T>> items_;
+  size_t gaps_ = 0;
+};
+
+/// Numbers that stand for records in the solver's user data, which holds a number, not a pointer.
+/// 0 stands for none; a freed number serves the next record.
+template <class T>
+class Handles {
+ public:
+  uintptr_t Add(T* item) {
+    if (free_.empty()) {
+      items_.push_back(item);
+      return items_.size() - 1;
+    }
+    const uintptr_t handle = free_.back();
+    free_.pop_back();
+    items_[handle] = item;
+    return handle;
+  }
+
+  void Remove(uintptr_t handle) {
+    if (handle == 0) return;
+    items_[handle] = nullptr;
+    free_.push_back(handle);
+  }
+
+  T* operator[](uintptr_t handle) const { return items_[handle]; }
+
+ private:
+  std::vector<T*> items_{nullptr};
+  std::vector<uintptr_t> free_;
+};
+
 }  // namespace
 
 namespace detail {
@@ -148,8 +225,12 @@ namespace detail {
 /// What the world keeps for each enabled collider.
 struct ColliderSlot {
   Collider* component = nullptr;
-  uint32_t id = 0;  // enabling order: the order of pairs and events
+  uint32_t id = 0;       // enabling order: the order of pairs and events
+  size_t place = 0;      // in the world's roster
+  uintptr_t handle = 0;  // its fixture's user data
   int layer = 0;
+  size_t entry = 0;           // in its layer's list
+  std::vector<size_t> pairs;  // places of the live pairs it is in
   bool trigger = false;
   bool oneWay = false;
   bool shapeDirty = true;
@@ -171,17 +252,24 @@ struct ColliderSlot {
   bool sensing = false;  // checked for overlaps by the world itself
   bool listed = false;   // in its layer's list
 
-  // For queries: the shape in world space.
+  // For queries: the shape in world space. A box's polygon is filled from its corners only when a
+  // query gets past its bounds, since most moves are never looked at that closely.
   bool worldValid = false;
   uint64_t worldVersion = 0;
   bool empty = true;
-  b2PolygonShape polygon;
+  b2Vec2 corners[4];
+  mutable bool polygonStale = false;
+  mutable b2PolygonShape polygon;
   b2CircleShape circle;
   b2AABB bounds{};
 
   const b2Shape& WorldShape() const {
-    return component->GetShape() == Collider::Shape::Circle ? static_cast<const b2Shape&>(circle)
-                                                            : static_cast<const b2Shape&>(polygon);
+    if (component->GetShape() == Collider::Shape::Circle) return circle;
+    if (polygonStale) {
+      FillQuad(polygon, corners);
+      polygonStale = false;
+    }
+    return polygon;
   }
 };
 
@@ -189,6 +277,7 @@ struct ColliderSlot {
 struct BodySlot {
   Rigidbody* component = nullptr;
   uint32_t id = 0;
+  size_t place = 0;  // in the world's roster
   uint64_t syncedVersion = 0;
   b2Vec2 position{0, 0};  // as last taken from or written to the node
   float angle = 0;
@@ -196,19 +285,26 @@ struct BodySlot {
   std::vector<ColliderSlot*> owned;
 };
 
+/// What the world keeps for each enabled hinge.
+struct HingeSlot {
+  HingeJoint* component = nullptr;
+  size_t place = 0;  // in the world's roster
+};
+
 }  // namespace detail
 
 using detail::BodySlot;
 using detail::ColliderSlot;
+using detail::HingeSlot;
 
 namespace {
 
 /// A collider as its layer's list holds it: enough to skip it without touching the collider itself.
 struct LayerEntry {
-  ColliderSlot* slot = nullptr;
+  ColliderSlot* slot = nullptr;  // none in the gap a removed collider leaves
   const Node* node = nullptr;
   b2AABB bounds{};
-  uint32_t version = 0;
+  uint64_t version = 0;
   bool trigger = false;
   bool usable = false;  // it has a shape, and its node is still on this layer
   bool valid = false;
@@ -217,6 +313,7 @@ struct LayerEntry {
 /// The colliders of one layer, in the order they were enabled. Queries test only the lists they ask for.
 struct LayerList {
   std::vector<LayerEntry> entries;
+  size_t gaps = 0;
   uint64_t validatedAt = 0;  // Node::LayerTransformVersion when every entry was last brought up to date
   bool validated = false;
 };
@@ -263,11 +360,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   PhysicsWorld& self;
   b2World world{b2Vec2(0, -Physics::kGravity)};
   b2Body* ground = nullptr;  // the other end of hinges connected to the world
-  std::vector<std::unique_ptr<BodySlot>> bodies;
-  std::unordered_map<const Rigidbody*, BodySlot*> bodyOf;
-  std::vector<std::unique_ptr<ColliderSlot>> colliders;
+  Roster<BodySlot> bodies;
+  Roster<ColliderSlot> colliders;
+  Handles<ColliderSlot> fixtureSlots;
+  Handles<HingeJoint> jointHinges;
   LayerList layers[Physics::kLayerCount];
-  std::vector<HingeJoint*> hinges;
+  Roster<HingeSlot> hinges;
   uint32_t layerMasks[Physics::kLayerCount] = {};
   uint32_t dynamicLayers = 0;  // layers that hold a collider of a dynamic body in the solver
   std::unordered_set<uint64_t> ignored;
@@ -285,18 +383,20 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   bool Meets(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
 
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    const auto* a = reinterpret_cast<const ColliderSlot*>(fa->GetUserData().pointer);
-    const auto* b = reinterpret_cast<const ColliderSlot*>(fb->GetUserData().pointer);
+    const ColliderSlot* a = SlotOf(fa);
+    const ColliderSlot* b = SlotOf(fb);
     if (!a || !b) return true;
     if (!Meets(a->layer, b->layer)) return false;
     return ignored.empty() || !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
   }
 
   void SayGoodbye(b2Joint* joint) override {
-    if (auto* hinge = reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer)) hinge->joint_ = nullptr;
+    const uintptr_t handle = joint->GetUserData().pointer;
+    if (HingeJoint* hinge = jointHinges[handle]) hinge->joint_ = nullptr;
+    jointHinges.Remove(handle);
   }
   void SayGoodbye(b2Fixture* fixture) override {
-    if (auto* slot = reinterpret_cast<ColliderSlot*>(fixture->GetUserData().pointer)) {
+    if (ColliderSlot* slot = SlotOf(fixture)) {
       slot->fixture = nullptr;
       slot->localValid = false;
     }
@@ -304,14 +404,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   // --- Contacts from the solver ---
 
-  static ColliderSlot* SlotOf(b2Fixture* fixture) {
-    return reinterpret_cast<ColliderSlot*>(fixture->GetUserData().pointer);
-  }
+  ColliderSlot* SlotOf(b2Fixture* fixture) const { return fixtureSlots[fixture->GetUserData().pointer]; }
 
   Pair& FindOrAddPair(ColliderSlot* a, ColliderSlot* b) {
     const uint64_t key = PairKey(a->id, b->id);
     if (const auto found = pairIndex.find(key); found != pairIndex.end()) return pairs[found->second];
     if (a->id > b->id) std::swap(a, b);
+    a->pairs.push_back(pairs.size());
+    b->pairs.push_back(pairs.size());
     pairIndex.emplace(key, pairs.size());
     pairs.push_back(Pair{.a = a, .b = b, .trigger = a->trigger || b->trigger});
     return pairs.back();
@@ -488,10 +588,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     return nullptr;
   }
 
-  BodySlot* BodySlotOf(const Rigidbody* rb) const {
-    const auto found = bodyOf.find(rb);
-    return found == bodyOf.end() ? nullptr : found->second;
-  }
+  static BodySlot* BodySlotOf(const Rigidbody* rb) { return rb ? rb->slot_ : nullptr; }
 
   void DropFixture(ColliderSlot& slot) {
     if (slot.fixture) {
@@ -526,31 +623,53 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (slot.fixture) slot.fixture->Refilter();
   }
 
+  /// Places a circle's numbers by `affine`. False when it has no area.
+  static bool BuildCircle(const CircleCollider& collider, const Affine& affine, b2CircleShape& circle) {
+    const float scale = std::max(std::hypot(affine.a, affine.b), std::hypot(affine.c, affine.d));
+    circle.m_p = affine.Apply(collider.Offset());
+    circle.m_radius = collider.Radius() * scale;
+    return circle.m_radius > 1e-6f;
+  }
+
+  /// Places a box's corners by `affine`, in winding order. False when it has no area.
+  static bool BoxCorners(const BoxCollider& collider, const Affine& affine, b2Vec2 (&corners)[4]) {
+    const Vec2 offset = collider.Offset();
+    const Vec2 half = 0.5f * collider.Size();
+    corners[0] = affine.Apply(offset + Vec2(-half.x, -half.y));
+    corners[1] = affine.Apply(offset + Vec2(half.x, -half.y));
+    corners[2] = affine.Apply(offset + Vec2(half.x, half.y));
+    corners[3] = affine.Apply(offset + Vec2(-half.x, half.y));
+    return WindQuad(corners);
+  }
+
   /// Reads the shape's numbers and places it by `affine`. False when it has no area.
   static bool BuildShape(const Collider& collider, const Affine& affine, b2PolygonShape& polygon,
                          b2CircleShape& circle) {
-    const Vec2 offset = collider.Offset();
-    if (collider.GetShape() == Collider::Shape::Circle) {
-      const float radius = static_cast<const CircleCollider&>(collider).Radius();
-      const float scale = std::max(std::hypot(affine.a, affine.b), std::hypot(affine.c, affine.d));
-      circle.m_p = affine.Apply(offset);
-      circle.m_radius = radius * scale;
-      return circle.m_radius > 1e-6f;
-    }
-    const Vec2 half = 0.5f * static_cast<const BoxCollider&>(collider).Size();
-    b2Vec2 corners[4] = {
-        affine.Apply(offset + Vec2(-half.x, -half.y)), affine.Apply(offset + Vec2(half.x, -half.y)),
-        affine.Apply(offset + Vec2(half.x, half.y)), affine.Apply(offset + Vec2(-half.x, half.y))};
-    return MakeQuad(polygon, corners);
+    if (collider.GetShape() == Collider::Shape::Circle)
+      return BuildCircle(static_cast<const CircleCollider&>(collider), affine, circle);
+    b2Vec2 corners[4];
+    if (!BoxCorners(static_cast<const BoxCollider&>(collider), affine, corners)) return false;
+    FillQuad(polygon, corners);
+    return true;
   }
 
-  void EnsureWorld(ColliderSlot& slot) {
-    const Node& node = slot.component->GetNode();
-    if (slot.worldValid && !slot.shapeDirty && slot.worldVersion == node.TransformVersion()) return;
+  void EnsureWorld(ColliderSlot& slot) { EnsureWorld(slot, slot.component->GetNode().TransformVersion()); }
+
+  /// `version` is the node's TransformVersion, which the caller has just read.
+  void EnsureWorld(ColliderSlot& slot, uint64_t version) {
+    if (slot.worldValid && !slot.shapeDirty && slot.worldVersion == version) return;
     slot.worldValid = true;
-    slot.worldVersion = node.TransformVersion();
-    slot.empty = !BuildShape(*slot.component, WorldAffine(node), slot.polygon, slot.circle);
-    if (!slot.empty) slot.WorldShape().ComputeAABB(&slot.bounds, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+    slot.worldVersion = version;
+    const Affine affine = WorldAffine(slot.component->GetNode());
+    if (slot.component->GetShape() == Collider::Shape::Circle) {
+      slot.empty = !BuildCircle(static_cast<const CircleCollider&>(*slot.component), affine, slot.circle);
+      if (!slot.empty) slot.circle.ComputeAABB(&slot.bounds, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+      return;
+    }
+    slot.empty = !BoxCorners(static_cast<const BoxCollider&>(*slot.component), affine, slot.corners);
+    if (slot.empty) return;
+    slot.bounds = QuadBounds(slot.corners);
+    slot.polygonStale = true;
   }
 
   void MakeFixture(ColliderSlot& slot, b2Body* body, const Affine& local) {
@@ -563,7 +682,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     def.density = 1;
     def.friction = slot.component->friction_;
     def.restitution = slot.component->bounciness_;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&slot);
+    def.userData.pointer = slot.handle;
     slot.fixture = body->CreateFixture(&def);
     body->SetAwake(true);
     if (slot.owner)
@@ -658,18 +777,20 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   void Sync() {
-    for (auto& body : bodies) SyncBody(*body);
+    bodies.ForEach([this](BodySlot& body) { SyncBody(body); });
     dynamicLayers = 0;
-    for (auto& slot : colliders) {
-      ResolveOwner(*slot);
-      if (slot->owner && slot->owner->type_ == BodyType::Dynamic && !slot->trigger)
-        dynamicLayers |= 1u << slot->layer;
-    }
-    for (auto& slot : colliders) SyncSolverShape(*slot);
-    for (auto& body : bodies)
-      if (body->massDirty) ApplyMass(*body);
-    for (HingeJoint* hinge : hinges)
-      if (!hinge->joint_) MakeJoint(*hinge);
+    colliders.ForEach([this](ColliderSlot& slot) {
+      ResolveOwner(slot);
+      if (slot.owner && slot.owner->type_ == BodyType::Dynamic && !slot.trigger)
+        dynamicLayers |= 1u << slot.layer;
+    });
+    colliders.ForEach([this](ColliderSlot& slot) { SyncSolverShape(slot); });
+    bodies.ForEach([this](BodySlot& body) {
+      if (body.massDirty) ApplyMass(body);
+    });
+    hinges.ForEach([this](const HingeSlot& hinge) {
+      if (!hinge.component->joint_) MakeJoint(*hinge.component);
+    });
   }
 
   // --- Hinges ---
@@ -708,8 +829,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (hinge.mirrored_) std::tie(lower, upper) = std::pair(-upper, -lower);
     def.lowerAngle = std::min(lower, upper);
     def.upperAngle = std::max(lower, upper);
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&hinge);
+    def.userData.pointer = jointHinges.Add(&hinge);
     hinge.joint_ = static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
+  }
+
+  void DestroyJoint(HingeJoint& hinge) {
+    if (!hinge.joint_) return;
+    jointHinges.Remove(hinge.joint_->GetUserData().pointer);
+    world.DestroyJoint(hinge.joint_);
+    hinge.joint_ = nullptr;
   }
 
   // --- Overlaps found by the world itself ---
@@ -721,11 +849,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   void OverlapPass() {
     ++stamp;
     const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
-    for (auto& held : colliders) {
-      ColliderSlot& s = *held;
-      if (!s.sensing) continue;
+    colliders.ForEach([&](ColliderSlot& s) {
+      if (!s.sensing) return;
       EnsureWorld(s);
-      if (s.empty) continue;
+      if (s.empty) return;
       for (uint32_t meets = layerMasks[s.layer]; meets; meets &= meets - 1) {
         for (const LayerEntry& entry : Validate(std::countr_zero(meets)).entries) {
           if (!entry.usable || !b2TestOverlap(s.bounds, entry.bounds)) continue;
@@ -747,7 +874,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
           pair.overlapStamp = stamp;
         }
       }
-    }
+    });
   }
 
   Event MakeEvent(const Pair& pair, bool enter) const {
@@ -772,6 +899,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   void Kill(Pair& pair) {
     pair.dead = true;
+    const size_t place = static_cast<size_t>(&pair - pairs.data());
+    std::erase(pair.a->pairs, place);
+    std::erase(pair.b->pairs, place);
     pairIndex.erase(PairKey(pair.a->id, pair.b->id));
     ++deadPairs;
   }
@@ -782,14 +912,24 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
     deadPairs = 0;
     pairIndex.clear();
-    for (size_t i = 0; i < pairs.size(); ++i) pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
+    for (const Pair& pair : pairs) {
+      pair.a->pairs.clear();
+      pair.b->pairs.clear();
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      pairIndex.emplace(PairKey(pairs[i].a->id, pairs[i].b->id), i);
+      pairs[i].a->pairs.push_back(i);
+      pairs[i].b->pairs.push_back(i);
+    }
   }
 
   /// Ends every pair of a collider that goes away, and tells both sides at once.
   void EndPairsOf(const ColliderSlot& slot) {
+    std::vector<size_t> places = slot.pairs;
+    std::sort(places.begin(), places.end());  // the order the pairs began
     std::vector<Event> gone;
-    for (Pair& pair : pairs) {
-      if (pair.dead || (pair.a != &slot && pair.b != &slot)) continue;
+    for (const size_t place : places) {
+      Pair& pair = pairs[place];
       if (pair.present) gone.push_back(MakeEvent(pair, false));
       Kill(pair);
     }
@@ -864,22 +1004,27 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   void List(ColliderSlot& slot) {
     LayerList& list = layers[slot.layer];
+    slot.entry = list.entries.size();
     list.entries.push_back({.slot = &slot, .node = &slot.component->GetNode()});
     list.validated = false;
     slot.listed = true;
   }
 
+  /// Leaves a gap in the layer's list, closed once the gaps are half of it.
   void Unlist(ColliderSlot& slot) {
     LayerList& list = layers[slot.layer];
-    std::erase_if(list.entries, [&slot](const LayerEntry& entry) { return entry.slot == &slot; });
+    list.entries[slot.entry] = LayerEntry{};
     slot.listed = false;
+    if (++list.gaps * 2 <= list.entries.size()) return;
+    std::erase_if(list.entries, [](const LayerEntry& entry) { return !entry.slot; });
+    for (size_t i = 0; i < list.entries.size(); ++i) list.entries[i].slot->entry = i;
+    list.gaps = 0;
   }
 
   void Invalidate(ColliderSlot& slot) {
     LayerList& list = layers[slot.layer];
     list.validated = false;
-    for (LayerEntry& entry : list.entries)
-      if (entry.slot == &slot) entry.valid = false;
+    if (slot.listed) list.entries[slot.entry].valid = false;
   }
 
   /// Brings the world shapes of a layer up to date, unless no node has moved since the last time.
@@ -888,10 +1033,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     const uint64_t now = Node::LayerTransformVersion(layer);
     if (list.validated && list.validatedAt == now) return list;
     for (LayerEntry& entry : list.entries) {
+      if (!entry.slot) continue;
       const uint64_t version = entry.node->TransformVersion();
       if (entry.valid && version == entry.version) continue;
       ColliderSlot& slot = *entry.slot;
-      EnsureWorld(slot);
+      EnsureWorld(slot, version);
       entry.version = version;
       entry.valid = true;
       entry.bounds = slot.bounds;
@@ -918,18 +1064,20 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& slot : impl_->colliders) {
-    slot->component->world_ = nullptr;
-    slot->component->slot_ = nullptr;
-  }
-  for (auto& body : impl_->bodies) {
-    body->component->world_ = nullptr;
-    body->component->body_ = nullptr;
-  }
-  for (HingeJoint* hinge : impl_->hinges) {
-    hinge->world_ = nullptr;
-    hinge->joint_ = nullptr;
-  }
+  impl_->colliders.ForEach([](ColliderSlot& slot) {
+    slot.component->world_ = nullptr;
+    slot.component->slot_ = nullptr;
+  });
+  impl_->bodies.ForEach([](BodySlot& body) {
+    body.component->world_ = nullptr;
+    body.component->body_ = nullptr;
+    body.component->slot_ = nullptr;
+  });
+  impl_->hinges.ForEach([](const HingeSlot& hinge) {
+    hinge.component->world_ = nullptr;
+    hinge.component->joint_ = nullptr;
+    hinge.component->slot_ = nullptr;
+  });
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -948,12 +1096,11 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   def.angle = frame.angle;
   def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
   def.angularVelocity = rb.angularVelocity_ * kDegToRad;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = m.world.CreateBody(&def);
   rb.world_ = this;
+  rb.slot_ = slot.get();
   rb.ApplySettings();
-  m.bodyOf[&rb] = slot.get();
-  m.bodies.push_back(std::move(slot));
+  m.bodies.Add(std::move(slot));
   // Colliders below may belong to this body from now on.
   std::vector<Collider*> below;
   node.GetComponentsInChildren(below, true);
@@ -974,8 +1121,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   m.world.DestroyBody(rb.body_);
   rb.body_ = nullptr;
   rb.world_ = nullptr;
-  m.bodyOf.erase(&rb);
-  std::erase_if(m.bodies, [slot](const auto& held) { return held.get() == slot; });
+  rb.slot_ = nullptr;
+  m.bodies.Remove(*slot);
 }
 
 void PhysicsWorld::PrepareForForce(Rigidbody& rb) {
@@ -1006,10 +1153,11 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   slot->trigger = collider.isTrigger_;
   slot->layer = collider.GetNode().Layer();
   slot->oneWay = collider.GetNode().GetComponent<OneWayPlatform>() != nullptr;
+  slot->handle = m.fixtureSlots.Add(slot.get());
   m.List(*slot);
   collider.slot_ = slot.get();
   collider.world_ = this;
-  m.colliders.push_back(std::move(slot));
+  m.colliders.Add(std::move(slot));
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -1022,9 +1170,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   m.SetOwner(*slot, nullptr);
   m.DropFixture(*slot);
   m.Unlist(*slot);
+  m.fixtureSlots.Remove(slot->handle);
   collider.slot_ = nullptr;
   collider.world_ = nullptr;
-  std::erase_if(m.colliders, [slot](const auto& held) { return held.get() == slot; });
+  m.colliders.Remove(*slot);
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
@@ -1048,22 +1197,23 @@ void PhysicsWorld::AddHinge(HingeJoint& hinge) {
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
   hinge.enabledAngle_ =
       RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
-  impl_->hinges.push_back(&hinge);
+  auto slot = std::make_unique<HingeSlot>();
+  slot->component = &hinge;
+  hinge.slot_ = &impl_->hinges.Add(std::move(slot));
 }
 
 void PhysicsWorld::RemoveHinge(HingeJoint& hinge) {
-  if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
-  hinge.joint_ = nullptr;
+  impl_->DestroyJoint(hinge);
   hinge.world_ = nullptr;
-  std::erase(impl_->hinges, &hinge);
+  impl_->hinges.Remove(*hinge.slot_);
+  hinge.slot_ = nullptr;
 }
 
 void PhysicsWorld::HingeChanged(HingeJoint& hinge) {
   hinge.connected_ = static_cast<bool>(hinge.connectedBody_);
   hinge.enabledAngle_ =
       RelativeAngle(hinge.GetNode(), hinge.connectedBody_ ? &hinge.connectedBody_->GetNode() : nullptr);
-  if (hinge.joint_) impl_->world.DestroyJoint(hinge.joint_);
-  hinge.joint_ = nullptr;
+  impl_->DestroyJoint(hinge);
 }
 
 void PhysicsWorld::SetOneWay(Node& node, bool oneWay) {
@@ -1081,13 +1231,15 @@ void PhysicsWorld::Step(float dt) {
   m.Sync();
   m.stepTime = dt;
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (auto& body : m.bodies)
-    if (body->component->body_) m.WriteBack(*body, false);
+  m.bodies.ForEach([&m](BodySlot& body) {
+    if (body.component->body_) m.WriteBack(body, false);
+  });
   // Bodies nested under bodies written after them; each round settles one more level.
   for (int round = 0; round < 16; ++round) {
     bool again = false;
-    for (auto& body : m.bodies)
-      if (body->component->body_) again |= m.WriteBack(*body, true);
+    m.bodies.ForEach([&](BodySlot& body) {
+      if (body.component->body_) again |= m.WriteBack(body, true);
+    });
     if (!again) break;
   }
   m.OverlapPass();
@@ -1243,8 +1395,9 @@ void PhysicsWorld::SetLayerMask(int layer, uint32_t mask) {
     m.layerMasks[layer] = (m.layerMasks[layer] & ~(1u << other)) | (uint32_t(meets) << other);
     m.layerMasks[other] = (m.layerMasks[other] & ~(1u << layer)) | (uint32_t(meets) << layer);
   }
-  for (auto& slot : m.colliders)
-    if (slot->fixture) slot->fixture->Refilter();
+  m.colliders.ForEach([](ColliderSlot& slot) {
+    if (slot.fixture) slot.fixture->Refilter();
+  });
 }
 
 uint32_t PhysicsWorld::LayerMask(int layer) const {
@@ -1260,16 +1413,16 @@ void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity({gravity.x
 
 uint64_t PhysicsWorld::StateHash() const {
   uint64_t hash = 14695981039346656037ull;
-  for (const auto& slot : impl_->bodies) {
-    const b2Body* body = slot->component->body_;
-    if (!body) continue;
+  impl_->bodies.ForEach([&hash](const BodySlot& slot) {
+    const b2Body* body = slot.component->body_;
+    if (!body) return;
     MixHash(hash, body->GetPosition().x);
     MixHash(hash, body->GetPosition().y);
     MixHash(hash, body->GetAngle());
     MixHash(hash, body->GetLinearVelocity().x);
     MixHash(hash, body->GetLinearVelocity().y);
     MixHash(hash, body->GetAngularVelocity());
-  }
+  });
   return hash;
 }
 

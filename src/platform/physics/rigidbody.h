@@ -12,6 +12,9 @@ template <class C>
 class Schema;
 
 class PhysicsWorld;
+namespace detail {
+struct BodySlot;
+}
 
 enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode { Force = 0, Impulse = 1 };
@@ -80,6 +83,7 @@ class Rigidbody final : public Component {
   bool fallenOut_ = false;
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
+  detail::BodySlot* slot_ = nullptr;
 };
 
 template <>

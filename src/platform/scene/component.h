@@ -87,7 +87,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
-  uint64_t order_ = 0;  // creation order: the order of every phase
+  bool startedRoutine_ = false;  // spares stopping routines of those that never had one
+  uint64_t order_ = 0;           // creation order: the order of every phase
 };
 
 }  // namespace holdout

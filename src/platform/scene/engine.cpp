@@ -578,6 +578,7 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine, std::string na
   entry->top.promise().state = &entry->state;
   entry->state.leaf = entry->top;
   RoutineEntry* started = entry.get();
+  owner.startedRoutine_ = true;
   impl_->routines.push_back(std::move(entry));
   Resume(*started);
   return started->id;
@@ -649,6 +650,7 @@ void Engine::StopRoutines(Component& owner, std::string_view name) {
 }
 
 void Engine::StopAllRoutines(Component& owner) {
+  if (!owner.startedRoutine_) return;
   for (auto& entry : impl_->routines)
     if (entry->owner == &owner) Stop(*entry);
 }
