@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "platform/crypto.h"
 #include "platform/text.h"
+#include "scene/engine.h"
 #include "scene/log.h"
 #include "scene/node.h"
 
@@ -78,13 +79,23 @@ std::string Tools::ColorToHex(Color color) {
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
+std::mt19937& Tools::Random() {
+  if (!seeded_) {
+    std::tm date = Engine::Exists() ? Engine::Get().Clock().LocalTime() : std::tm{};
+    const std::time_t now = Engine::Exists() ? std::mktime(&date) : std::time(nullptr);
+    random.seed(static_cast<std::mt19937::result_type>(now));
+    seeded_ = true;
+  }
+  return random;
+}
+
 std::vector<int> Tools::RandomNum(int wantNum, int dataCount) {
   // More than the range holds could never be drawn; ask for what exists.
   wantNum = std::clamp(wantNum, 0, std::max(dataCount + 1, 0));
   std::uniform_int_distribution<int> draw(0, std::max(dataCount, 0));
   std::vector<int> picked;
   while (static_cast<int>(picked.size()) < wantNum) {
-    const int value = draw(random);
+    const int value = draw(Random());
     if (std::find(picked.begin(), picked.end(), value) == picked.end()) picked.push_back(value);
   }
   return picked;

@@ -54,8 +54,12 @@ class Tools {
   static std::string OBFS(std::string_view str);
 
  private:
-  // Not the engine's generator: these picks are never recorded for replays.
-  static inline std::mt19937 random{static_cast<std::mt19937::result_type>(std::time(nullptr))};
+  // Not the engine's generator: these picks are never recorded for replays. Seeded by the date at
+  // first use, read from the engine's clock, so that a headless run on its simulated clock draws the
+  // same every time while a played game still differs from run to run.
+  static std::mt19937& Random();
+  static inline std::mt19937 random{};
+  static inline bool seeded_ = false;
 };
 
 }  // namespace Qeth::Util

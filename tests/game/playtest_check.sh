@@ -10,9 +10,13 @@ field() { python3 -c "import json,sys; print(json.loads(sys.stdin.read().splitli
 idle=$("$playtest" --data "$data" --level 1 --bot idle --seed 5 2>/dev/null)
 [[ $(field outcome <<<"$idle") == lost ]] || { echo "the idle bot did not lose: $idle"; exit 1; }
 
-first=$("$playtest" --data "$data" --level 1 --weapon 3 --seed 21 2>/dev/null | field state_hash)
-second=$("$playtest" --data "$data" --level 1 --weapon 3 --seed 21 2>/dev/null | field state_hash)
+# Level 8 with the MG42 tears limbs off, which draws from the time-seeded generator: a second apart on
+# the wall clock, the runs must still agree.
+game=(--data "$data" --level 8 --weapon 11)
+first=$("$playtest" "${game[@]}" --seed 48 2>/dev/null | field state_hash)
+sleep 1
+second=$("$playtest" "${game[@]}" --seed 48 2>/dev/null | field state_hash)
 [[ $first == "$second" ]] || { echo "one seed, two games: $first and $second"; exit 1; }
-other=$("$playtest" --data "$data" --level 1 --weapon 3 --seed 22 2>/dev/null | field state_hash)
+other=$("$playtest" "${game[@]}" --seed 49 2>/dev/null | field state_hash)
 [[ $first != "$other" ]] || { echo "two seeds, one game: $first"; exit 1; }
-echo "idle lost; seed 21 played alike twice ($first)"
+echo "idle lost; seed 48 played alike twice ($first)"
