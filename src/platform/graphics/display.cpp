@@ -15,6 +15,7 @@
 #include "graphics/fonts.h"
 #include "graphics/gui.h"
 #include "graphics/renderer.h"
+#include "graphics/soft_quad.h"
 #include "graphics/sprite_mask.h"
 #include "graphics/texture.h"
 #include "scene/log.h"
@@ -221,6 +222,7 @@ struct Display::Impl {
     SDL_FRect to{};
     double degrees = 0;
     bool mirrored = false;
+    bool turned = false;
   };
 
   // A quad whose corners make a rectangle is drawn as a copy, turned and mirrored, when that is exact
@@ -250,10 +252,10 @@ struct Display::Impl {
     const Vec2 down{-ey.x / height, -ey.y / height};
     copy.mirrored = right.x * down.y - right.y * down.x < 0;
     copy.degrees = (copy.mirrored ? std::atan2(-down.x, down.y) : std::atan2(right.y, right.x)) * kRadToDeg;
-    const bool turned = std::abs(std::remainder(copy.degrees, 360.0)) > 1e-3;
-    if (turned && source.Width() >= kExactSize && source.Height() >= kExactSize) return std::nullopt;
+    copy.turned = std::abs(std::remainder(copy.degrees, 360.0)) > 1e-3;
+    if (copy.turned && source.Width() >= kExactSize && source.Height() >= kExactSize) return std::nullopt;
     copy.to = {(p[0].x + p[2].x) / 2 - width / 2, (p[0].y + p[2].y) / 2 - height / 2, width, height};
-    if (!turned) {
+    if (!copy.turned) {
       // The renderer cuts position and size to whole pixels apart, which opens a seam between the
       // cells of a sliced image: its edges are rounded instead, so that neighbours meet.
       const float left = std::round(copy.to.x), top = std::round(copy.to.y);
@@ -306,6 +308,19 @@ struct Display::Impl {
       }
   }
 
+  // Headless, a quad that is not an upright copy is drawn straight into the picture, after what the
+  // renderer has queued. False when the quad is not a parallelogram of one colour.
+  bool DrawSoft(const DrawList::Item& item, const std::array<SDL_FPoint, 4>& points, const SDL_Rect& clip) {
+    SDL_Surface* source = item.texture->Surface();
+    if (!source) return false;
+    SoftQuad quad{.points = points, .color = ToBytes(item.corners[0].color)};
+    for (size_t i = 0; i < 4; ++i) quad.uvs[i] = {item.corners[i].uv.x, item.corners[i].uv.y};
+    SDL_RenderFlush(renderer);
+    if (!DrawSoftQuad(*surface, clip, *source, quad)) return false;
+    ++stats.batches;
+    return true;
+  }
+
   // Draws the sorted list inside `area`, batching neighbours that share a texture and a clip.
   void Flush(DrawList& list, const Rect& area) {
     list.Sort();
@@ -325,8 +340,13 @@ struct Display::Impl {
       const Color color = item.corners[0].color;
       const bool uniform =
           item.corners[1].color == color && item.corners[2].color == color && item.corners[3].color == color;
-      if (const auto copy = uniform ? PlanCopy(*item.texture, points, item) : std::nullopt) {
-        if (copy->empty) continue;
+      const auto copy = uniform ? PlanCopy(*item.texture, points, item) : std::nullopt;
+      if (copy && copy->empty) continue;
+      if (headless && uniform && !(copy && !copy->turned)) {
+        Submit(batchTexture, batchClip);
+        if (DrawSoft(item, points, deviceClip)) continue;
+      }
+      if (copy) {
         Submit(batchTexture, batchClip);
         const SDL_Color bytes = ToBytes(color);
         SDL_RenderSetClipRect(renderer, &deviceClip);

@@ -39,11 +39,12 @@ class Texture {
 
   /// The device copy for `renderer`, made when first asked for; null when it cannot be made.
   SDL_Texture* For(SDL_Renderer* renderer, uint64_t rendererId);
+  /// The pixels in 32-bit RGBA, decoded when first asked for; null when they cannot be read.
+  SDL_Surface* Surface();
 
  private:
   /// Measures a PNG file by its header, for a texture decoded when first drawn.
   Texture(std::filesystem::path file, int width, int height);
-  SDL_Surface* Surface();
 
   std::string name_;
   std::filesystem::path file_;  // still to decode

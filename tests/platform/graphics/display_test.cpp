@@ -212,6 +212,27 @@ TEST_F(DisplayTest, ALargePictureTurnedOnALargeSheetFillsItsWholeQuad) {
   }
 }
 
+TEST_F(DisplayTest, TurnedQuadsAreTintedAndBlendedAsUprightOnes) {
+  // Half-clear orange over the blue background, upright on the left and turned on the right; a turned
+  // one over a turned one on top of both.
+  constexpr Color kHalfOrange{1, 0.5f, 0, 0.5f};
+  constexpr Color kBlended{0.5f, 0.25f, 0.5f, 1};
+  Square({-4, 0}, kHalfOrange, "Back", 0, 2);
+  for (const float degrees : {10.0f, 55.0f})
+    Square({4, 0}, kHalfOrange, "Back", 0, 2)->GetNode().SetLocalRotation(RotationZ(degrees));
+  Square({0, 3}, kRed, "Back", 0, 2)->GetNode().SetLocalRotation(RotationZ(20));
+  Square({0, 3}, kGreen, "Front", 0, 1)->GetNode().SetLocalRotation(RotationZ(45));
+  Draw();
+  EXPECT_PRED2(Near, At({-4, 0}), kBlended);
+  EXPECT_PRED2(Near, At({4, 0}), (Color{0.75f, 0.375f, 0.25f, 1}));  // twice over
+  EXPECT_PRED2(Near, At({5.28f, 0.23f}), kBlended);                  // only in the corner of one
+  EXPECT_PRED2(Near, At({0, 3}), kGreen);
+  EXPECT_PRED2(Near, At({0.6f, 3}), kGreen);  // a corner of the diamond
+  EXPECT_PRED2(Near, At({0.7f, 3.5f}), kRed);
+  EXPECT_PRED2(Near, At({0, 4.5f}), kBackground);
+  EXPECT_EQ(screen_.At(160, 90).a, 1);  // the picture stays opaque
+}
+
 TEST_F(DisplayTest, CullsWhatIsOffScreenBeforeDrawing) {
   Square({30, 0}, kRed);
   Square({0, -40}, kRed);
