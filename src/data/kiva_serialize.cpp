@@ -5,11 +5,12 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <bit>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/wire_streams.h"
 
@@ -25,7 +26,7 @@ enum WireType : uint32_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kFix
 
 [[noreturn]] void Fail(const char* what) { throw LevelFileError(what); }
 
-uint32_t FieldNumber(const WireReader& reader) { return reader.tag >> 3; }
+int FieldNumber(const WireReader& reader) { return static_cast<int>(reader.tag >> 3); }
 uint32_t WireTypeOf(const WireReader& reader) { return reader.tag & 7; }
 
 void Expect(const WireReader& reader, uint32_t wireType) {
@@ -87,63 +88,181 @@ std::string ReadString(WireReader& reader) {
   return text;
 }
 
-template <class T>
-T ReadMessage(WireReader& reader) {
-  const int length = ReadLength(reader);
-  const auto limit = reader.in.PushLimit(length);
-  T record;
-  WireReader inner(reader.in);
-  KivaSerialize::Read(record, inner);
-  reader.in.PopLimit(limit);
-  return record;
-}
-
-void ReadOp(WireReader& reader, OP& op) {
-  if (ReadInt(reader) != 0) Fail("unknown configuration kind in the level file");
-  op = OP::SoundData;
-}
-
 void Skip(WireReader& reader) {
   if (!WireFormatLite::SkipField(&reader.in, reader.tag)) Fail("the level file ends inside an unknown field");
 }
 
+// A field's value is read by the type of the member that holds it. Repeated fields add one element a
+// key; booleans also come packed into one span.
+void ReadValue(WireReader& reader, int& value) { value = ReadInt(reader); }
+void ReadValue(WireReader& reader, float& value) { value = ReadFloat(reader); }
+void ReadValue(WireReader& reader, bool& value) { value = ReadBool(reader); }
+void ReadValue(WireReader& reader, std::string& value) { value = ReadString(reader); }
+void ReadValue(WireReader& reader, std::optional<std::string>& value) { value = ReadString(reader); }
+void ReadValue(WireReader& reader, std::vector<std::string>& values) { values.push_back(ReadString(reader)); }
+
+void ReadValue(WireReader& reader, std::vector<bool>& values) {
+  if (WireTypeOf(reader) != kLengthDelimited) {
+    values.push_back(ReadBool(reader));
+    return;
+  }
+  const auto limit = reader.in.PushLimit(ReadLength(reader));
+  while (reader.in.BytesUntilLimit() > 0) values.push_back(ReadBoolValue(reader));
+  reader.in.PopLimit(limit);
+}
+
+// A nested record starts new, so that its absent fields take their defaults.
+template <class T>
+void ReadValue(WireReader& reader, std::vector<T>& records) {
+  const auto limit = reader.in.PushLimit(ReadLength(reader));
+  WireReader inner(reader.in);
+  KivaSerialize::Read(records.emplace_back(), inner);
+  reader.in.PopLimit(limit);
+}
+
+template <class T>
+void ReadValue(WireReader& reader, std::optional<std::vector<T>>& records) {
+  if (!records) records.emplace();
+  ReadValue(reader, *records);
+}
+
+void ReadValue(WireReader& reader, OP& op) {
+  if (ReadInt(reader) != 0) Fail("unknown configuration kind in the level file");
+  op = OP::SoundData;
+}
+
 // Writing. A scalar goes out when it is not zero, or when its default is not, so that every value
-// reads back as written.
+// reads back as written. Texts always go out, absent optional ones aside; lists and texts take a
+// default only so that every field is written by the same call.
 class Out {
  public:
   explicit Out(WireWriter& writer) : stream_(&writer.bytes), out_(&stream_) {}
 
-  void Int(int field, int value, int fallback) {
+  void Put(int field, int value, int fallback) {
     if (value == 0 && fallback == 0) return;
     out_.WriteTag(WireFormatLite::MakeTag(field, WireFormatLite::WIRETYPE_VARINT));
     out_.WriteVarint64(static_cast<uint64_t>(static_cast<int64_t>(value)));
   }
-  void Bool(int field, bool value, bool fallback) { Int(field, value ? 1 : 0, fallback ? 1 : 0); }
-  void Float(int field, float value, float fallback) {
+  void Put(int field, bool value, bool fallback) { Put(field, value ? 1 : 0, fallback ? 1 : 0); }
+  void Put(int field, float value, float fallback) {
     if (std::bit_cast<uint32_t>(value) == 0 && fallback == 0) return;
     out_.WriteTag(WireFormatLite::MakeTag(field, WireFormatLite::WIRETYPE_FIXED32));
     out_.WriteLittleEndian32(std::bit_cast<uint32_t>(value));
   }
+  void Put(int field, const std::string& text, const std::string&) { Bytes(field, text); }
+  void Put(int field, const std::optional<std::string>& text, const std::optional<std::string>&) {
+    if (text) Bytes(field, *text);
+  }
+  void Put(int field, const std::vector<std::string>& texts, const std::vector<std::string>&) {
+    for (const std::string& text : texts) Bytes(field, text);
+  }
+  // Every element goes out, false ones too: a list has no default to fall back on.
+  void Put(int field, const std::vector<bool>& flags, const std::vector<bool>&) {
+    for (const bool flag : flags) Put(field, flag, true);
+  }
+  template <class T>
+  void Put(int field, const std::vector<T>& records, const std::vector<T>&) {
+    for (const T& record : records) {
+      WireWriter inner;
+      KivaSerialize::Write(record, inner);
+      Bytes(field, inner.bytes);
+    }
+  }
+  template <class T>
+  void Put(int field, const std::optional<std::vector<T>>& records, const std::optional<std::vector<T>>&) {
+    if (records) Put(field, *records, {});
+  }
+  void Put(int field, OP op, OP fallback) {
+    if (op != OP::SoundData) throw LevelFileError("unknown configuration kind");
+    Put(field, static_cast<int>(op), static_cast<int>(fallback));
+  }
+
+ private:
   void Bytes(int field, const std::string& bytes) {
     out_.WriteTag(WireFormatLite::MakeTag(field, WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
     out_.WriteVarint32(static_cast<uint32_t>(bytes.size()));
     out_.WriteString(bytes);
   }
-  template <class T>
-  void Message(int field, const T& record) {
-    WireWriter inner;
-    KivaSerialize::Write(record, inner);
-    Bytes(field, inner.bytes);
-  }
-  template <class T>
-  void Messages(int field, const std::vector<T>& records) {
-    for (const T& record : records) Message(field, record);
-  }
 
- private:
   StringOutputStream stream_;
   CodedOutputStream out_;
 };
+
+// A record's fields are listed once, in a table of field numbers and members, which drives both the
+// reading and the writing. Fields go out in the table's order, that of their numbers; the defaults are
+// those of a new record.
+template <class Record, class Member>
+struct Field {
+  int number;
+  Member Record::*member;
+};
+template <class Record, class Member>
+Field(int, Member Record::*) -> Field<Record, Member>;
+
+template <class Record, class... Fields>
+void ReadFields(Record& record, WireReader& reader, const std::tuple<Fields...>& fields) {
+  while (NextField(reader)) {
+    // The field of the key's number reads its value; a number of no field is skipped.
+    const int number = FieldNumber(reader);
+    const bool known = std::apply(
+        [&](const auto&... field) {
+          return ((field.number == number && (ReadValue(reader, record.*field.member), true)) || ...);
+        },
+        fields);
+    if (!known) Skip(reader);
+  }
+}
+
+template <class Record, class... Fields>
+void WriteFields(const Record& record, WireWriter& writer, const std::tuple<Fields...>& fields) {
+  static const Record defaults{};
+  Out out(writer);
+  std::apply(
+      [&](const auto&... field) {
+        (out.Put(field.number, record.*field.member, defaults.*field.member), ...);
+      },
+      fields);
+}
+
+constexpr std::tuple kConfigFields{Field{1, &ProConfig::op}};
+
+constexpr std::tuple kSoundCfgFields{Field{1, &ProSoundCfg::ID}, Field{2, &ProSoundCfg::name},
+                                     Field{3, &ProSoundCfg::vol}};
+
+constexpr std::tuple kSoundFamilyFields{Field{1, &ProSoundFamily::F}};
+
+constexpr std::tuple kAllLevelFields{Field{1, &AllLevelData::Levels}, Field{2, &AllLevelData::SpecialLevels},
+                                     Field{3, &AllLevelData::Enemys}};
+
+constexpr std::tuple kLevelFields{
+    Field{1, &LevelData::LevelName},    Field{2, &LevelData::Waves},
+    Field{3, &LevelData::Survivors},    Field{4, &LevelData::Ambient},
+    Field{5, &LevelData::SceneID},      Field{6, &LevelData::ABID},
+    Field{7, &LevelData::LevelEvent},   Field{8, &LevelData::TimeBeforeStart},
+    Field{9, &LevelData::TimeAfterEnd}, Field{10, &LevelData::DistanceCount},
+    Field{11, &LevelData::PropActive},  Field{12, &LevelData::LevelTotalEnemyCount},
+    Field{13, &LevelData::LevelType},   Field{14, &LevelData::LevelHPRate},
+    Field{15, &LevelData::ExtraCouns},
+};
+
+constexpr std::tuple kEnemyFields{
+    Field{1, &EnemyData::MaxHp},     Field{2, &EnemyData::MaxSpeed},   Field{3, &EnemyData::MinSpeed},
+    Field{4, &EnemyData::Attack},    Field{5, &EnemyData::type},       Field{6, &EnemyData::BaseSpeed},
+    Field{7, &EnemyData::LeftArmHP}, Field{8, &EnemyData::RightArmHP},
+};
+
+constexpr std::tuple kWaveFields{Field{1, &WaveData::Items}, Field{2, &WaveData::needWait}};
+
+constexpr std::tuple kItemFields{
+    Field{1, &ItemData::routeIndex},  Field{2, &ItemData::startIndex},  Field{3, &ItemData::timeToNext},
+    Field{4, &ItemData::type},        Field{5, &ItemData::totalCount},  Field{6, &ItemData::baseInvoke},
+    Field{7, &ItemData::addFloat},    Field{8, &ItemData::minusFloat},  Field{9, &ItemData::routeID},
+    Field{10, &ItemData::startLayer}, Field{11, &ItemData::propID},     Field{12, &ItemData::needWait},
+    Field{13, &ItemData::LimitTime},  Field{14, &ItemData::ArriveTime},
+};
+
+constexpr std::tuple kSurvivorFields{Field{1, &SurvivorData::routeIndex}, Field{2, &SurvivorData::startIndex},
+                                     Field{3, &SurvivorData::endIndex}, Field{4, &SurvivorData::type}};
 
 template <class T>
 void DeserializeAs(std::any& value, WireReader& reader) {
@@ -204,343 +323,58 @@ std::any KivaSerialize::Deserialize(int key, std::any value, WireReader& reader)
 }
 
 void KivaSerialize::Read(ProSoundCfg& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.ID = ReadInt(reader);
-        break;
-      case 2:
-        record.name = ReadString(reader);
-        break;
-      case 3:
-        record.vol = ReadFloat(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
+  ReadFields(record, reader, kSoundCfgFields);
 }
-
-void KivaSerialize::Read(ProConfig& record, WireReader& reader) {
-  while (NextField(reader)) {
-    if (FieldNumber(reader) == 1)
-      ReadOp(reader, record.op);
-    else
-      Skip(reader);
-  }
-}
-
+void KivaSerialize::Read(ProConfig& record, WireReader& reader) { ReadFields(record, reader, kConfigFields); }
 void KivaSerialize::Read(ProSoundFamily& record, WireReader& reader) {
-  while (NextField(reader)) {
-    if (FieldNumber(reader) == 1) {
-      if (!record.F) record.F.emplace();
-      record.F->push_back(ReadMessage<ProSoundCfg>(reader));
-    } else {
-      Skip(reader);
-    }
-  }
+  ReadFields(record, reader, kSoundFamilyFields);
 }
-
 void KivaSerialize::Read(AllLevelData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.Levels.push_back(ReadMessage<LevelData>(reader));
-        break;
-      case 2:
-        record.SpecialLevels.push_back(ReadMessage<LevelData>(reader));
-        break;
-      case 3:
-        record.Enemys.push_back(ReadMessage<EnemyData>(reader));
-        break;
-      default:
-        Skip(reader);
-    }
-  }
+  ReadFields(record, reader, kAllLevelFields);
 }
-
-void KivaSerialize::Read(LevelData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.LevelName = ReadString(reader);
-        break;
-      case 2:
-        record.Waves.push_back(ReadMessage<WaveData>(reader));
-        break;
-      case 3:
-        record.Survivors.push_back(ReadMessage<SurvivorData>(reader));
-        break;
-      case 4:
-        record.Ambient = ReadString(reader);
-        break;
-      case 5:
-        record.SceneID = ReadString(reader);
-        break;
-      case 6:
-        record.ABID = ReadString(reader);
-        break;
-      case 7:
-        record.LevelEvent.push_back(ReadString(reader));
-        break;
-      case 8:
-        record.TimeBeforeStart = ReadFloat(reader);
-        break;
-      case 9:
-        record.TimeAfterEnd = ReadFloat(reader);
-        break;
-      case 10:
-        record.DistanceCount = ReadFloat(reader);
-        break;
-      case 11:
-        if (WireTypeOf(reader) == kLengthDelimited) {
-          const auto limit = reader.in.PushLimit(ReadLength(reader));
-          while (reader.in.BytesUntilLimit() > 0) record.PropActive.push_back(ReadBoolValue(reader));
-          reader.in.PopLimit(limit);
-        } else {
-          record.PropActive.push_back(ReadBool(reader));
-        }
-        break;
-      case 12:
-        record.LevelTotalEnemyCount = ReadInt(reader);
-        break;
-      case 13:
-        record.LevelType = ReadInt(reader);
-        break;
-      case 14:
-        record.LevelHPRate = ReadFloat(reader);
-        break;
-      case 15:
-        record.ExtraCouns = ReadInt(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
-}
-
-void KivaSerialize::Read(EnemyData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.MaxHp = ReadInt(reader);
-        break;
-      case 2:
-        record.MaxSpeed = ReadFloat(reader);
-        break;
-      case 3:
-        record.MinSpeed = ReadFloat(reader);
-        break;
-      case 4:
-        record.Attack = ReadFloat(reader);
-        break;
-      case 5:
-        record.type = ReadInt(reader);
-        break;
-      case 6:
-        record.BaseSpeed = ReadFloat(reader);
-        break;
-      case 7:
-        record.LeftArmHP = ReadFloat(reader);
-        break;
-      case 8:
-        record.RightArmHP = ReadFloat(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
-}
-
-void KivaSerialize::Read(WaveData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.Items.push_back(ReadMessage<ItemData>(reader));
-        break;
-      case 2:
-        record.needWait = ReadBool(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
-}
-
-void KivaSerialize::Read(ItemData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.routeIndex = ReadInt(reader);
-        break;
-      case 2:
-        record.startIndex = ReadInt(reader);
-        break;
-      case 3:
-        record.timeToNext = ReadFloat(reader);
-        break;
-      case 4:
-        record.type = ReadInt(reader);
-        break;
-      case 5:
-        record.totalCount = ReadInt(reader);
-        break;
-      case 6:
-        record.baseInvoke = ReadFloat(reader);
-        break;
-      case 7:
-        record.addFloat = ReadFloat(reader);
-        break;
-      case 8:
-        record.minusFloat = ReadFloat(reader);
-        break;
-      case 9:
-        record.routeID = ReadInt(reader);
-        break;
-      case 10:
-        record.startLayer = ReadInt(reader);
-        break;
-      case 11:
-        record.propID = ReadInt(reader);
-        break;
-      case 12:
-        record.needWait = ReadInt(reader);
-        break;
-      case 13:
-        record.LimitTime = ReadFloat(reader);
-        break;
-      case 14:
-        record.ArriveTime = ReadFloat(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
-}
-
+void KivaSerialize::Read(LevelData& record, WireReader& reader) { ReadFields(record, reader, kLevelFields); }
+void KivaSerialize::Read(EnemyData& record, WireReader& reader) { ReadFields(record, reader, kEnemyFields); }
+void KivaSerialize::Read(WaveData& record, WireReader& reader) { ReadFields(record, reader, kWaveFields); }
+void KivaSerialize::Read(ItemData& record, WireReader& reader) { ReadFields(record, reader, kItemFields); }
 void KivaSerialize::Read(SurvivorData& record, WireReader& reader) {
-  while (NextField(reader)) {
-    switch (FieldNumber(reader)) {
-      case 1:
-        record.routeIndex = ReadInt(reader);
-        break;
-      case 2:
-        record.startIndex = ReadInt(reader);
-        break;
-      case 3:
-        record.endIndex = ReadInt(reader);
-        break;
-      case 4:
-        record.type = ReadInt(reader);
-        break;
-      default:
-        Skip(reader);
-    }
-  }
-}
-
-void KivaSerialize::Read(OP& value, WireReader& reader) {
-  while (NextField(reader)) {
-    if (FieldNumber(reader) == 1)
-      ReadOp(reader, value);
-    else
-      Skip(reader);
-  }
+  ReadFields(record, reader, kSurvivorFields);
 }
 
 void KivaSerialize::Write(const ProSoundCfg& record, WireWriter& writer) {
-  Out out(writer);
-  out.Int(1, record.ID, 0);
-  if (record.name) out.Bytes(2, *record.name);
-  out.Float(3, record.vol, 0);
+  WriteFields(record, writer, kSoundCfgFields);
 }
-
-void KivaSerialize::Write(const ProConfig& record, WireWriter& writer) { Write(record.op, writer); }
-
+void KivaSerialize::Write(const ProConfig& record, WireWriter& writer) {
+  WriteFields(record, writer, kConfigFields);
+}
 void KivaSerialize::Write(const ProSoundFamily& record, WireWriter& writer) {
-  Out out(writer);
-  if (record.F) out.Messages(1, *record.F);
+  WriteFields(record, writer, kSoundFamilyFields);
 }
-
 void KivaSerialize::Write(const AllLevelData& record, WireWriter& writer) {
-  Out out(writer);
-  out.Messages(1, record.Levels);
-  out.Messages(2, record.SpecialLevels);
-  out.Messages(3, record.Enemys);
+  WriteFields(record, writer, kAllLevelFields);
 }
-
 void KivaSerialize::Write(const LevelData& record, WireWriter& writer) {
-  const LevelData defaults;
-  Out out(writer);
-  out.Bytes(1, record.LevelName);
-  out.Messages(2, record.Waves);
-  out.Messages(3, record.Survivors);
-  out.Bytes(4, record.Ambient);
-  out.Bytes(5, record.SceneID);
-  out.Bytes(6, record.ABID);
-  for (const std::string& event : record.LevelEvent) out.Bytes(7, event);
-  out.Float(8, record.TimeBeforeStart, defaults.TimeBeforeStart);
-  out.Float(9, record.TimeAfterEnd, defaults.TimeAfterEnd);
-  out.Float(10, record.DistanceCount, defaults.DistanceCount);
-  // Every element goes out, false ones too: a list has no default to fall back on.
-  for (const bool active : record.PropActive) out.Bool(11, active, true);
-  out.Int(12, record.LevelTotalEnemyCount, defaults.LevelTotalEnemyCount);
-  out.Int(13, record.LevelType, defaults.LevelType);
-  out.Float(14, record.LevelHPRate, defaults.LevelHPRate);
-  out.Int(15, record.ExtraCouns, defaults.ExtraCouns);
+  WriteFields(record, writer, kLevelFields);
 }
-
 void KivaSerialize::Write(const EnemyData& record, WireWriter& writer) {
-  const EnemyData defaults;
-  Out out(writer);
-  out.Int(1, record.MaxHp, defaults.MaxHp);
-  out.Float(2, record.MaxSpeed, defaults.MaxSpeed);
-  out.Float(3, record.MinSpeed, defaults.MinSpeed);
-  out.Float(4, record.Attack, defaults.Attack);
-  out.Int(5, record.type, defaults.type);
-  out.Float(6, record.BaseSpeed, defaults.BaseSpeed);
-  out.Float(7, record.LeftArmHP, defaults.LeftArmHP);
-  out.Float(8, record.RightArmHP, defaults.RightArmHP);
+  WriteFields(record, writer, kEnemyFields);
 }
-
 void KivaSerialize::Write(const WaveData& record, WireWriter& writer) {
-  Out out(writer);
-  out.Messages(1, record.Items);
-  out.Bool(2, record.needWait, false);
+  WriteFields(record, writer, kWaveFields);
 }
-
 void KivaSerialize::Write(const ItemData& record, WireWriter& writer) {
-  const ItemData defaults;
-  Out out(writer);
-  out.Int(1, record.routeIndex, defaults.routeIndex);
-  out.Int(2, record.startIndex, defaults.startIndex);
-  out.Float(3, record.timeToNext, defaults.timeToNext);
-  out.Int(4, record.type, defaults.type);
-  out.Int(5, record.totalCount, defaults.totalCount);
-  out.Float(6, record.baseInvoke, defaults.baseInvoke);
-  out.Float(7, record.addFloat, defaults.addFloat);
-  out.Float(8, record.minusFloat, defaults.minusFloat);
-  out.Int(9, record.routeID, defaults.routeID);
-  out.Int(10, record.startLayer, defaults.startLayer);
-  out.Int(11, record.propID, defaults.propID);
-  out.Int(12, record.needWait, defaults.needWait);
-  out.Float(13, record.LimitTime, defaults.LimitTime);
-  out.Float(14, record.ArriveTime, defaults.ArriveTime);
+  WriteFields(record, writer, kItemFields);
 }
-
 void KivaSerialize::Write(const SurvivorData& record, WireWriter& writer) {
-  const SurvivorData defaults;
-  Out out(writer);
-  out.Int(1, record.routeIndex, defaults.routeIndex);
-  out.Int(2, record.startIndex, defaults.startIndex);
-  out.Int(3, record.endIndex, defaults.endIndex);
-  out.Int(4, record.type, defaults.type);
+  WriteFields(record, writer, kSurvivorFields);
 }
 
-void KivaSerialize::Write(OP value, WireWriter& writer) {
-  if (value != OP::SoundData) throw LevelFileError("unknown configuration kind");
-  Out out(writer);
-  out.Int(1, static_cast<int>(value), 0);
+// A bare kind reads and writes as the configuration record that holds it.
+void KivaSerialize::Read(OP& value, WireReader& reader) {
+  ProConfig config{.op = value};
+  Read(config, reader);
+  value = config.op;
 }
+
+void KivaSerialize::Write(OP value, WireWriter& writer) { Write(ProConfig{.op = value}, writer); }
 
 }  // namespace holdout

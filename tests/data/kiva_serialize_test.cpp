@@ -202,6 +202,44 @@ TEST(LevelCodec, ProtocDecodesWhatTheWriterWrites) {
       "  PropActive: false\n  LevelHPRate: 1\n}\n");
 }
 
+// What the shipped file reads as writes out once and for all: read and written again it gives the
+// same bytes, which protoc reads as the same levels.
+TEST(LevelCodec, TheShippedLevelFileWritesBackToTheSameBytes) {
+  const AllLevelData shipped = Read(ReadFile(std::filesystem::path(HOLDOUT_DATA_FOLDER) / "levelDataB_QV"));
+  ASSERT_FALSE(shipped.Levels.empty());
+  const std::string written = Write(shipped);
+  EXPECT_EQ(Read(written), shipped);
+  EXPECT_EQ(Write(Read(written)), written);
+  levels::AllLevelData theirs;
+  ASSERT_TRUE(theirs.ParseFromString(written));
+  ExpectSame(shipped, theirs);
+}
+
+// The bytes themselves: fields in number order, a negative int as ten bytes, a negative zero kept,
+// and zeros left out only where the default is zero too.
+TEST(LevelCodec, WritesTheExactBytesOfARecord) {
+  ItemData item;
+  item.startIndex = 0;
+  item.type = -1;
+  item.propID = 0;
+  item.LimitTime = 0;
+  item.ArriveTime = -0.0f;
+  EXPECT_EQ(KivaProtobuf::serializeProtoObject(item),
+            VarintField(1, 1) + FloatField(3, 1) + VarintField(4, static_cast<uint64_t>(-1)) +
+                VarintField(9, 4) + VarintField(10, 2) + VarintField(11, 0) + VarintField(12, 1) +
+                FloatField(13, 0) + FloatField(14, -0.0f));
+  LevelData level;
+  level.LevelName = "";
+  level.LevelEvent = {"a", "b"};
+  level.PropActive = {false};
+  level.Survivors.emplace_back();
+  const std::string survivor = VarintField(1, 1) + VarintField(2, 1) + VarintField(3, 1) + VarintField(4, 1);
+  EXPECT_EQ(KivaProtobuf::serializeProtoObject(level),
+            SpanField(1, "") + SpanField(3, survivor) + SpanField(4, "") + SpanField(5, "1") +
+                SpanField(6, "") + SpanField(7, "a") + SpanField(7, "b") + FloatField(8, 4) +
+                FloatField(9, 2) + FloatField(10, 1) + VarintField(11, 0) + FloatField(14, 1));
+}
+
 TEST(LevelCodec, ReadsTheWireFormsThatProtocMightNotWrite) {
   const std::string onlyName = SpanField(1, SpanField(1, "Yard"));
   const LevelData named = Read(onlyName).Levels.at(0);
