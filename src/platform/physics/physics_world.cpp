@@ -149,6 +149,16 @@ b2AABB QuadBounds(const b2Vec2 (&v)[4]) {
   return {lower - r, upper + r};
 }
 
+/// A fixture's filter data carries its collider's layer: the broad phase asks about many pairs that
+/// never meet, and the fixture is in reach where the collider's record is not.
+b2Filter LayerFilter(int layer) {
+  b2Filter filter;
+  filter.categoryBits = static_cast<uint16>(layer);
+  return filter;
+}
+
+int FixtureLayer(const b2Fixture* fixture) { return fixture->GetFilterData().categoryBits; }
+
 uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
 
 void MixHash(uint64_t& hash, float value) {
@@ -382,12 +392,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   bool Meets(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
 
+  // Every fixture has its collider's record until the record goes, and its layer in its filter data.
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    if (!Meets(FixtureLayer(fa), FixtureLayer(fb))) return false;
+    if (ignored.empty()) return true;
     const ColliderSlot* a = SlotOf(fa);
     const ColliderSlot* b = SlotOf(fb);
-    if (!a || !b) return true;
-    if (!Meets(a->layer, b->layer)) return false;
-    return ignored.empty() || !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
+    return !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -620,7 +631,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (slot.listed) Unlist(slot);
     slot.layer = layer;
     List(slot);
-    if (slot.fixture) slot.fixture->Refilter();
+    if (slot.fixture) slot.fixture->SetFilterData(LayerFilter(layer));
   }
 
   /// Places a circle's numbers by `affine`. False when it has no area.
@@ -683,6 +694,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     def.friction = slot.component->friction_;
     def.restitution = slot.component->bounciness_;
     def.userData.pointer = slot.handle;
+    def.filter = LayerFilter(slot.layer);
     slot.fixture = body->CreateFixture(&def);
     body->SetAwake(true);
     if (slot.owner)
