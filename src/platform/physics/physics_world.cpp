@@ -320,12 +320,84 @@ struct LayerEntry {
   bool valid = false;
 };
 
+bool Finite(float low, float high) { return std::isfinite(low) && std::isfinite(high); }
+
+/// A long layer list's entries by their left edges, so that a query looks only at those whose span in x
+/// can reach its own. The list keeps its order, which decides between equal hits.
+class LeftEdgeIndex {
+ public:
+  /// Sorts the entries again after they moved: from the last order, which is nearly right, unless
+  /// entries came or went.
+  void Update(const std::vector<LayerEntry>& entries, bool rebuild) {
+    std::vector<uint32_t> places;
+    if (rebuild) {
+      for (uint32_t place = 0; place < entries.size(); ++place)
+        if (entries[place].slot) places.push_back(place);
+    } else {
+      places.swap(sorted_);
+      places.insert(places.end(), loose_.begin(), loose_.end());
+    }
+    sorted_.clear();
+    loose_.clear();
+    widest_ = 0;
+    for (const uint32_t place : places) {
+      const b2AABB& bounds = entries[place].bounds;
+      if (!Finite(bounds.lowerBound.x, bounds.upperBound.x)) {
+        loose_.push_back(place);
+        continue;
+      }
+      sorted_.push_back(place);
+      widest_ = std::max(widest_, bounds.upperBound.x - bounds.lowerBound.x);
+    }
+    const auto left = [&entries](uint32_t place) { return entries[place].bounds.lowerBound.x; };
+    if (rebuild) {
+      std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) { return left(a) < left(b); });
+      return;
+    }
+    // Nearly sorted as a rule; a list that moved about more is sorted afresh.
+    size_t swaps = 8 * sorted_.size();
+    for (size_t i = 1; i < sorted_.size(); ++i)
+      for (size_t j = i; j > 0 && left(sorted_[j]) < left(sorted_[j - 1]); --j) {
+        std::swap(sorted_[j], sorted_[j - 1]);
+        if (--swaps == 0) {
+          std::sort(sorted_.begin(), sorted_.end(),
+                    [&](uint32_t a, uint32_t b) { return left(a) < left(b); });
+          return;
+        }
+      }
+  }
+
+  /// Adds the places of the entries whose bounds may reach into [low, high] in x, in no order.
+  void Candidates(const std::vector<LayerEntry>& entries, float low, float high,
+                  std::vector<uint32_t>& out) const {
+    // Widened a little, since the widths were rounded.
+    const float reach = low - widest_ - 1e-5f * (1 + std::abs(low) + widest_);
+    const auto left = [&entries](uint32_t place) { return entries[place].bounds.lowerBound.x; };
+    auto at = std::partition_point(sorted_.begin(), sorted_.end(),
+                                   [&](uint32_t place) { return left(place) < reach; });
+    for (; at != sorted_.end() && left(*at) <= high; ++at) out.push_back(*at);
+    out.insert(out.end(), loose_.begin(), loose_.end());
+  }
+
+ private:
+  std::vector<uint32_t> sorted_;  // places of entries with finite edges, by left edge
+  std::vector<uint32_t> loose_;   // places of entries whose edges cannot be ordered: always candidates
+  float widest_ = 0;
+};
+
+// Lists shorter than this are scanned whole: sorting would cost more than it saves.
+constexpr size_t kIndexedLength = 64;
+
 /// The colliders of one layer, in the order they were enabled. Queries test only the lists they ask for.
 struct LayerList {
   std::vector<LayerEntry> entries;
   size_t gaps = 0;
   uint64_t validatedAt = 0;  // Node::LayerTransformVersion when every entry was last brought up to date
   bool validated = false;
+  // Long lists, such as every enemy's hit boxes, are found through an index once validated.
+  LeftEdgeIndex index;
+  bool indexed = false;
+  bool reindex = true;  // entries came or went since the index was made
 };
 
 /// Two colliders that touch, whoever found it: the solver, or the world's own overlap pass.
@@ -384,6 +456,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   std::unordered_map<uint64_t, size_t> pairIndex;
   std::unordered_map<b2Contact*, bool> passing;  // one-way contacts let through
   std::vector<Event> events;
+  std::vector<uint32_t> candidates;  // a query's entries of an indexed list
   uint32_t nextId = 1;
   uint64_t stamp = 0;
   float stepTime = 0;
@@ -1019,6 +1092,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     slot.entry = list.entries.size();
     list.entries.push_back({.slot = &slot, .node = &slot.component->GetNode()});
     list.validated = false;
+    list.reindex = true;
     slot.listed = true;
   }
 
@@ -1026,6 +1100,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   void Unlist(ColliderSlot& slot) {
     LayerList& list = layers[slot.layer];
     list.entries[slot.entry] = LayerEntry{};
+    list.validated = false;
+    list.reindex = true;
     slot.listed = false;
     if (++list.gaps * 2 <= list.entries.size()) return;
     std::erase_if(list.entries, [](const LayerEntry& entry) { return !entry.slot; });
@@ -1056,18 +1132,35 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       entry.trigger = slot.trigger;
       entry.usable = !slot.empty && entry.node->Layer() == layer;
     }
+    list.indexed = list.entries.size() >= kIndexedLength;
+    if (list.indexed) {
+      list.index.Update(list.entries, list.reindex);
+      list.reindex = false;
+    }
     list.validated = true;
     list.validatedAt = now;
     return list;
   }
 
-  /// Visits the colliders of the masked layers whose bounds touch `area`.
+  /// Visits the colliders of the masked layers whose bounds touch `area`, in each list's order.
   template <class Visit>
   void ForLayers(uint32_t mask, bool includeTriggers, const b2AABB& area, Visit visit) {
-    for (; mask; mask &= mask - 1)
-      for (const LayerEntry& entry : Validate(std::countr_zero(mask)).entries)
+    const bool bounded = Finite(area.lowerBound.x, area.upperBound.x);
+    for (; mask; mask &= mask - 1) {
+      const LayerList& list = Validate(std::countr_zero(mask));
+      const auto test = [&](const LayerEntry& entry) {
         if (entry.usable && (includeTriggers || !entry.trigger) && b2TestOverlap(area, entry.bounds))
           visit(*entry.slot);
+      };
+      if (!list.indexed || !bounded) {
+        for (const LayerEntry& entry : list.entries) test(entry);
+        continue;
+      }
+      candidates.clear();
+      list.index.Candidates(list.entries, area.lowerBound.x, area.upperBound.x, candidates);
+      std::sort(candidates.begin(), candidates.end());
+      for (const uint32_t place : candidates) test(list.entries[place]);
+    }
   }
 };
 
