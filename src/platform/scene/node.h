@@ -77,7 +77,7 @@ class Node final : public Object {
   Vec3 Forward() const;
 
   const Mat4& LocalToWorld() const;
-  Mat4 WorldToLocal() const;
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
@@ -169,6 +169,8 @@ class Node final : public Object {
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 localToWorld_{1.0f};
   mutable uint64_t worldVersion_ = 0;  // the version localToWorld_ was made at
+  mutable Mat4 worldToLocal_{1.0f};
+  mutable uint64_t inverseVersion_ = 0;  // the version worldToLocal_ was made at
   uint64_t stamp_ = 0;
   // The layers of this node and of every node that has been below it: a change of this node may
   // change nodes on those layers. Bits are never taken back, which only costs a needless check.
