@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -318,72 +319,76 @@ struct LayerEntry {
   bool trigger = false;
   bool usable = false;  // it has a shape, and its node is still on this layer
   bool valid = false;
+  float indexedLeft = 0;  // its left edge in the layer's index; NaN when it is no key there
 };
 
 bool Finite(float low, float high) { return std::isfinite(low) && std::isfinite(high); }
 
 /// A long layer list's entries by their left edges, so that a query looks only at those whose span in x
-/// can reach its own. The list keeps its order, which decides between equal hits.
+/// can reach its own. The list keeps its order, which decides between equal hits. Entries move every
+/// frame, so the order is kept only roughly: the index knows how far any entry has strayed from its
+/// place and widens each query by that, and sorts again once they have strayed too far.
 class LeftEdgeIndex {
  public:
-  /// Sorts the entries again after they moved: from the last order, which is nearly right, unless
-  /// entries came or went.
-  void Update(const std::vector<LayerEntry>& entries, bool rebuild) {
-    std::vector<uint32_t> places;
-    if (rebuild) {
-      for (uint32_t place = 0; place < entries.size(); ++place)
-        if (entries[place].slot) places.push_back(place);
-    } else {
-      places.swap(sorted_);
-      places.insert(places.end(), loose_.begin(), loose_.end());
-    }
-    sorted_.clear();
+  void Rebuild(std::vector<LayerEntry>& entries) {
+    keys_.clear();
     loose_.clear();
     widest_ = 0;
-    for (const uint32_t place : places) {
-      const b2AABB& bounds = entries[place].bounds;
+    drift_ = 0;
+    for (uint32_t place = 0; place < entries.size(); ++place) {
+      LayerEntry& entry = entries[place];
+      if (!entry.slot) continue;
+      const b2AABB& bounds = entry.bounds;
       if (!Finite(bounds.lowerBound.x, bounds.upperBound.x)) {
+        entry.indexedLeft = std::numeric_limits<float>::quiet_NaN();
         loose_.push_back(place);
         continue;
       }
-      sorted_.push_back(place);
+      entry.indexedLeft = bounds.lowerBound.x;
+      keys_.push_back({bounds.lowerBound.x, place});
       widest_ = std::max(widest_, bounds.upperBound.x - bounds.lowerBound.x);
     }
-    const auto left = [&entries](uint32_t place) { return entries[place].bounds.lowerBound.x; };
-    if (rebuild) {
-      std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) { return left(a) < left(b); });
-      return;
-    }
-    // Nearly sorted as a rule; a list that moved about more is sorted afresh.
-    size_t swaps = 8 * sorted_.size();
-    for (size_t i = 1; i < sorted_.size(); ++i)
-      for (size_t j = i; j > 0 && left(sorted_[j]) < left(sorted_[j - 1]); --j) {
-        std::swap(sorted_[j], sorted_[j - 1]);
-        if (--swaps == 0) {
-          std::sort(sorted_.begin(), sorted_.end(),
-                    [&](uint32_t a, uint32_t b) { return left(a) < left(b); });
-          return;
-        }
-      }
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.left < b.left; });
   }
 
+  /// Takes in an entry's new bounds; false when they cannot be followed and the index must be rebuilt.
+  bool Follow(const LayerEntry& entry) {
+    if (std::isnan(entry.indexedLeft)) return true;  // loose: a candidate whatever its bounds
+    const b2AABB& bounds = entry.bounds;
+    if (!Finite(bounds.lowerBound.x, bounds.upperBound.x)) return false;
+    drift_ = std::max(drift_, std::abs(bounds.lowerBound.x - entry.indexedLeft));
+    widest_ = std::max(widest_, bounds.upperBound.x - bounds.lowerBound.x);
+    return true;
+  }
+
+  float Drift() const { return drift_; }
+
   /// Adds the places of the entries whose bounds may reach into [low, high] in x, in no order.
-  void Candidates(const std::vector<LayerEntry>& entries, float low, float high,
-                  std::vector<uint32_t>& out) const {
-    // Widened a little, since the widths were rounded.
-    const float reach = low - widest_ - 1e-5f * (1 + std::abs(low) + widest_);
-    const auto left = [&entries](uint32_t place) { return entries[place].bounds.lowerBound.x; };
-    auto at = std::partition_point(sorted_.begin(), sorted_.end(),
-                                   [&](uint32_t place) { return left(place) < reach; });
-    for (; at != sorted_.end() && left(*at) <= high; ++at) out.push_back(*at);
+  void Candidates(float low, float high, std::vector<uint32_t>& out) const {
+    // Widened a little more, since the widths and drifts were rounded.
+    const float slack = 1e-5f * (1 + std::abs(low) + std::abs(high) + widest_ + drift_);
+    const float from = low - widest_ - drift_ - slack, to = high + drift_ + slack;
+    auto at =
+        std::partition_point(keys_.begin(), keys_.end(), [&](const Key& key) { return key.left < from; });
+    for (; at != keys_.end() && at->left <= to; ++at) out.push_back(at->place);
     out.insert(out.end(), loose_.begin(), loose_.end());
   }
 
  private:
-  std::vector<uint32_t> sorted_;  // places of entries with finite edges, by left edge
-  std::vector<uint32_t> loose_;   // places of entries whose edges cannot be ordered: always candidates
-  float widest_ = 0;
+  struct Key {
+    float left = 0;  // the entry's left edge when the index was made
+    uint32_t place = 0;
+  };
+
+  std::vector<Key> keys_;        // entries with finite edges, by left edge
+  std::vector<uint32_t> loose_;  // entries whose edges could not be ordered: always candidates
+  float widest_ = 0;             // of every entry since the index was made
+  float drift_ = 0;              // the furthest any entry's left edge has moved since
 };
+
+// How far entries may stray before the index is sorted again: further costs every query more
+// candidates, nearer costs more sorting.
+constexpr float kIndexDrift = 0.5f;
 
 // Lists shorter than this are scanned whole: sorting would cost more than it saves.
 constexpr size_t kIndexedLength = 64;
@@ -397,7 +402,7 @@ struct LayerList {
   // Long lists, such as every enemy's hit boxes, are found through an index once validated.
   LeftEdgeIndex index;
   bool indexed = false;
-  bool reindex = true;  // entries came or went since the index was made
+  bool reindex = true;  // entries came or went, or one went where the index cannot follow
 };
 
 /// Two colliders that touch, whoever found it: the solver, or the world's own overlap pass.
@@ -1131,10 +1136,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       entry.bounds = slot.bounds;
       entry.trigger = slot.trigger;
       entry.usable = !slot.empty && entry.node->Layer() == layer;
+      if (!list.reindex && !list.index.Follow(entry)) list.reindex = true;
     }
     list.indexed = list.entries.size() >= kIndexedLength;
-    if (list.indexed) {
-      list.index.Update(list.entries, list.reindex);
+    if (list.indexed && (list.reindex || list.index.Drift() > kIndexDrift)) {
+      list.index.Rebuild(list.entries);
       list.reindex = false;
     }
     list.validated = true;
@@ -1157,7 +1163,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
         continue;
       }
       candidates.clear();
-      list.index.Candidates(list.entries, area.lowerBound.x, area.upperBound.x, candidates);
+      list.index.Candidates(area.lowerBound.x, area.upperBound.x, candidates);
       std::sort(candidates.begin(), candidates.end());
       for (const uint32_t place : candidates) test(list.entries[place]);
     }

@@ -148,6 +148,7 @@ TEST_F(PhysicsQuery, ACrowdedLayerAnswersAsAScanOfEveryColliderWould) {
   struct Box {
     Node* node = nullptr;
     Vec2 size{0, 0};
+    float offset = 0;  // of the box from its node, along x
     float left = 0, right = 0, bottom = 0, top = 0;
   };
   std::mt19937 random(5);
@@ -157,8 +158,8 @@ TEST_F(PhysicsQuery, ACrowdedLayerAnswersAsAScanOfEveryColliderWould) {
   std::vector<Box> boxes;
   const auto place = [](Box& box, Vec2 centre) {
     box.node->SetPosition({centre, 0});
-    box.left = centre.x - box.size.x / 2;
-    box.right = centre.x + box.size.x / 2;
+    box.left = centre.x + box.offset - box.size.x / 2;
+    box.right = centre.x + box.offset + box.size.x / 2;
     box.bottom = centre.y - box.size.y / 2;
     box.top = centre.y + box.size.y / 2;
   };
@@ -205,7 +206,7 @@ TEST_F(PhysicsQuery, ACrowdedLayerAnswersAsAScanOfEveryColliderWould) {
 
   constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, -1}};
   constexpr float kLengths[] = {0.9f, 3.3f, 40};
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     for (int ray = 0; ray < 60; ++ray) {
       const Vec2 from(quarter(90) - 1.125f, quarter(16) - 0.875f);
@@ -229,18 +230,33 @@ TEST_F(PhysicsQuery, ACrowdedLayerAnswersAsAScanOfEveryColliderWould) {
       Collider* const found = Physics::OverlapPoint(from, 1u << kCrowd);
       EXPECT_EQ(found ? &found->GetNode() : nullptr, holder == boxes.end() ? nullptr : holder->node);
     }
-    for (size_t i = 0; i < boxes.size(); ++i)
-      if (i % 3 == static_cast<size_t>(round) % 3) place(boxes[i], {quarter(80), quarter(12)});
-    // Boxes go in even rounds, every other one, and come in odd rounds.
-    if (round % 2 == 1) {
-      make(10);
-      continue;
-    }
-    for (size_t i = boxes.size(); i-- > 0;)
-      if (i % 2 == 0) {
-        engine_->DestroyImmediate(boxes[i].node);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+    // Between rounds every box takes a small step and one grows to the right wider than any, or a third
+    // of them go anywhere, or boxes come, or every other one goes.
+    switch (round % 4) {
+      case 0: {
+        Box& grown = boxes[static_cast<size_t>(round)];
+        auto* collider = grown.node->GetComponent<BoxCollider>();
+        grown.offset += (12 - grown.size.x) / 2;
+        grown.size.x = 12;
+        collider->SetOffset({grown.offset, 0});
+        collider->SetSize(grown.size);
+        for (Box& box : boxes)
+          place(box, Vec2(box.node->Position()) + Vec2(box.left > 10 ? -0.25f : 0.25f, 0));
+        break;
       }
+      case 1:
+        for (size_t i = 0; i < boxes.size(); i += 3) place(boxes[i], {quarter(80), quarter(12)});
+        break;
+      case 2:
+        make(10);
+        break;
+      default:
+        for (size_t i = boxes.size(); i-- > 0;)
+          if (i % 2 == 0) {
+            engine_->DestroyImmediate(boxes[i].node);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+          }
+    }
   }
 }
 
