@@ -294,6 +294,10 @@ struct BodySlot {
   float angle = 0;
   bool massDirty = true;
   std::vector<ColliderSlot*> owned;
+  // Its node's frame at frameVersion: every collider below the body is measured against it.
+  Frame frame;
+  uint64_t frameVersion = 0;
+  bool frameKnown = false;
 };
 
 /// What the world keeps for each enabled hinge.
@@ -679,6 +683,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   static BodySlot* BodySlotOf(const Rigidbody* rb) { return rb ? rb->slot_ : nullptr; }
 
+  /// `version` is the body node's TransformVersion, which the caller has just read.
+  static const Frame& BodyFrame(BodySlot& body, uint64_t version) {
+    if (!body.frameKnown || body.frameVersion != version) {
+      body.frame = NodeFrame(body.component->GetNode());
+      body.frameVersion = version;
+      body.frameKnown = true;
+    }
+    return body.frame;
+  }
+
   void DropFixture(ColliderSlot& slot) {
     if (slot.fixture) {
       b2Body* body = slot.fixture->GetBody();
@@ -791,16 +805,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     }
     if (Rigidbody* owner = slot.owner) {
       const Node& ownerNode = owner->GetNode();
+      const uint64_t ownerVersion = ownerNode.TransformVersion();
       const bool moved = !slot.localValid || slot.shapeDirty ||
-                         node.TransformVersion() != slot.localVersion ||
-                         ownerNode.TransformVersion() != slot.ownerVersion;
+                         node.TransformVersion() != slot.localVersion || ownerVersion != slot.ownerVersion;
       if (moved) {
-        const Affine local = &ownerNode == &node ? OwnShape(WorldAffine(node))
-                                                 : Relative(NodeFrame(ownerNode), WorldAffine(node));
+        const Affine local = &ownerNode == &node
+                                 ? OwnShape(WorldAffine(node))
+                                 : Relative(BodyFrame(*BodySlotOf(owner), ownerVersion), WorldAffine(node));
         const bool same = slot.localValid && !slot.shapeDirty && local.Near(slot.local);
         slot.local = local;
         slot.localVersion = node.TransformVersion();
-        slot.ownerVersion = ownerNode.TransformVersion();
+        slot.ownerVersion = ownerVersion;
         if (!same) {
           if (slot.localValid && (slot.fixture || slot.animated) && !slot.shapeDirty) slot.animated = true;
           slot.localValid = true;
