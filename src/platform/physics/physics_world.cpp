@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -149,6 +150,16 @@ b2AABB QuadBounds(const b2Vec2 (&v)[4]) {
   return {lower - r, upper + r};
 }
 
+/// A fixture's filter data carries its collider's layer: the broad phase asks about many pairs that
+/// never meet, and the fixture is in reach where the collider's record is not.
+b2Filter LayerFilter(int layer) {
+  b2Filter filter;
+  filter.categoryBits = static_cast<uint16>(layer);
+  return filter;
+}
+
+int FixtureLayer(const b2Fixture* fixture) { return fixture->GetFilterData().categoryBits; }
+
 uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
 
 void MixHash(uint64_t& hash, float value) {
@@ -283,6 +294,10 @@ struct BodySlot {
   float angle = 0;
   bool massDirty = true;
   std::vector<ColliderSlot*> owned;
+  // Its node's frame at frameVersion: every collider below the body is measured against it.
+  Frame frame;
+  uint64_t frameVersion = 0;
+  bool frameKnown = false;
 };
 
 /// What the world keeps for each enabled hinge.
@@ -308,7 +323,79 @@ struct LayerEntry {
   bool trigger = false;
   bool usable = false;  // it has a shape, and its node is still on this layer
   bool valid = false;
+  float indexedLeft = 0;  // its left edge in the layer's index; NaN when it is no key there
 };
+
+bool Finite(float low, float high) { return std::isfinite(low) && std::isfinite(high); }
+
+/// A long layer list's entries by their left edges, so that a query looks only at those whose span in x
+/// can reach its own. The list keeps its order, which decides between equal hits. Entries move every
+/// frame, so the order is kept only roughly: the index knows how far any entry has strayed from its
+/// place and widens each query by that, and sorts again once they have strayed too far.
+class LeftEdgeIndex {
+ public:
+  void Rebuild(std::vector<LayerEntry>& entries) {
+    keys_.clear();
+    loose_.clear();
+    widest_ = 0;
+    drift_ = 0;
+    for (uint32_t place = 0; place < entries.size(); ++place) {
+      LayerEntry& entry = entries[place];
+      if (!entry.slot) continue;
+      const b2AABB& bounds = entry.bounds;
+      if (!Finite(bounds.lowerBound.x, bounds.upperBound.x)) {
+        entry.indexedLeft = std::numeric_limits<float>::quiet_NaN();
+        loose_.push_back(place);
+        continue;
+      }
+      entry.indexedLeft = bounds.lowerBound.x;
+      keys_.push_back({bounds.lowerBound.x, place});
+      widest_ = std::max(widest_, bounds.upperBound.x - bounds.lowerBound.x);
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.left < b.left; });
+  }
+
+  /// Takes in an entry's new bounds; false when they cannot be followed and the index must be rebuilt.
+  bool Follow(const LayerEntry& entry) {
+    if (std::isnan(entry.indexedLeft)) return true;  // loose: a candidate whatever its bounds
+    const b2AABB& bounds = entry.bounds;
+    if (!Finite(bounds.lowerBound.x, bounds.upperBound.x)) return false;
+    drift_ = std::max(drift_, std::abs(bounds.lowerBound.x - entry.indexedLeft));
+    widest_ = std::max(widest_, bounds.upperBound.x - bounds.lowerBound.x);
+    return true;
+  }
+
+  float Drift() const { return drift_; }
+
+  /// Adds the places of the entries whose bounds may reach into [low, high] in x, in no order.
+  void Candidates(float low, float high, std::vector<uint32_t>& out) const {
+    // Widened a little more, since the widths and drifts were rounded.
+    const float slack = 1e-5f * (1 + std::abs(low) + std::abs(high) + widest_ + drift_);
+    const float from = low - widest_ - drift_ - slack, to = high + drift_ + slack;
+    auto at =
+        std::partition_point(keys_.begin(), keys_.end(), [&](const Key& key) { return key.left < from; });
+    for (; at != keys_.end() && at->left <= to; ++at) out.push_back(at->place);
+    out.insert(out.end(), loose_.begin(), loose_.end());
+  }
+
+ private:
+  struct Key {
+    float left = 0;  // the entry's left edge when the index was made
+    uint32_t place = 0;
+  };
+
+  std::vector<Key> keys_;        // entries with finite edges, by left edge
+  std::vector<uint32_t> loose_;  // entries whose edges could not be ordered: always candidates
+  float widest_ = 0;             // of every entry since the index was made
+  float drift_ = 0;              // the furthest any entry's left edge has moved since
+};
+
+// How far entries may stray before the index is sorted again: further costs every query more
+// candidates, nearer costs more sorting.
+constexpr float kIndexDrift = 0.5f;
+
+// Lists shorter than this are scanned whole: sorting would cost more than it saves.
+constexpr size_t kIndexedLength = 64;
 
 /// The colliders of one layer, in the order they were enabled. Queries test only the lists they ask for.
 struct LayerList {
@@ -316,6 +403,10 @@ struct LayerList {
   size_t gaps = 0;
   uint64_t validatedAt = 0;  // Node::LayerTransformVersion when every entry was last brought up to date
   bool validated = false;
+  // Long lists, such as every enemy's hit boxes, are found through an index once validated.
+  LeftEdgeIndex index;
+  bool indexed = false;
+  bool reindex = true;  // entries came or went, or one went where the index cannot follow
 };
 
 /// Two colliders that touch, whoever found it: the solver, or the world's own overlap pass.
@@ -374,6 +465,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   std::unordered_map<uint64_t, size_t> pairIndex;
   std::unordered_map<b2Contact*, bool> passing;  // one-way contacts let through
   std::vector<Event> events;
+  std::vector<uint32_t> candidates;  // a query's entries of an indexed list
   uint32_t nextId = 1;
   uint64_t stamp = 0;
   float stepTime = 0;
@@ -382,12 +474,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   bool Meets(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
 
+  // Every fixture has its collider's record until the record goes, and its layer in its filter data.
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    if (!Meets(FixtureLayer(fa), FixtureLayer(fb))) return false;
+    if (ignored.empty()) return true;
     const ColliderSlot* a = SlotOf(fa);
     const ColliderSlot* b = SlotOf(fb);
-    if (!a || !b) return true;
-    if (!Meets(a->layer, b->layer)) return false;
-    return ignored.empty() || !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
+    return !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -590,6 +683,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 
   static BodySlot* BodySlotOf(const Rigidbody* rb) { return rb ? rb->slot_ : nullptr; }
 
+  /// `version` is the body node's TransformVersion, which the caller has just read.
+  static const Frame& BodyFrame(BodySlot& body, uint64_t version) {
+    if (!body.frameKnown || body.frameVersion != version) {
+      body.frame = NodeFrame(body.component->GetNode());
+      body.frameVersion = version;
+      body.frameKnown = true;
+    }
+    return body.frame;
+  }
+
   void DropFixture(ColliderSlot& slot) {
     if (slot.fixture) {
       b2Body* body = slot.fixture->GetBody();
@@ -620,7 +723,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (slot.listed) Unlist(slot);
     slot.layer = layer;
     List(slot);
-    if (slot.fixture) slot.fixture->Refilter();
+    if (slot.fixture) slot.fixture->SetFilterData(LayerFilter(layer));
   }
 
   /// Places a circle's numbers by `affine`. False when it has no area.
@@ -683,6 +786,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     def.friction = slot.component->friction_;
     def.restitution = slot.component->bounciness_;
     def.userData.pointer = slot.handle;
+    def.filter = LayerFilter(slot.layer);
     slot.fixture = body->CreateFixture(&def);
     body->SetAwake(true);
     if (slot.owner)
@@ -701,16 +805,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     }
     if (Rigidbody* owner = slot.owner) {
       const Node& ownerNode = owner->GetNode();
+      const uint64_t ownerVersion = ownerNode.TransformVersion();
       const bool moved = !slot.localValid || slot.shapeDirty ||
-                         node.TransformVersion() != slot.localVersion ||
-                         ownerNode.TransformVersion() != slot.ownerVersion;
+                         node.TransformVersion() != slot.localVersion || ownerVersion != slot.ownerVersion;
       if (moved) {
-        const Affine local = &ownerNode == &node ? OwnShape(WorldAffine(node))
-                                                 : Relative(NodeFrame(ownerNode), WorldAffine(node));
+        const Affine local = &ownerNode == &node
+                                 ? OwnShape(WorldAffine(node))
+                                 : Relative(BodyFrame(*BodySlotOf(owner), ownerVersion), WorldAffine(node));
         const bool same = slot.localValid && !slot.shapeDirty && local.Near(slot.local);
         slot.local = local;
         slot.localVersion = node.TransformVersion();
-        slot.ownerVersion = ownerNode.TransformVersion();
+        slot.ownerVersion = ownerVersion;
         if (!same) {
           if (slot.localValid && (slot.fixture || slot.animated) && !slot.shapeDirty) slot.animated = true;
           slot.localValid = true;
@@ -1007,6 +1112,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     slot.entry = list.entries.size();
     list.entries.push_back({.slot = &slot, .node = &slot.component->GetNode()});
     list.validated = false;
+    list.reindex = true;
     slot.listed = true;
   }
 
@@ -1014,6 +1120,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   void Unlist(ColliderSlot& slot) {
     LayerList& list = layers[slot.layer];
     list.entries[slot.entry] = LayerEntry{};
+    list.validated = false;
+    list.reindex = true;
     slot.listed = false;
     if (++list.gaps * 2 <= list.entries.size()) return;
     std::erase_if(list.entries, [](const LayerEntry& entry) { return !entry.slot; });
@@ -1043,19 +1151,37 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       entry.bounds = slot.bounds;
       entry.trigger = slot.trigger;
       entry.usable = !slot.empty && entry.node->Layer() == layer;
+      if (!list.reindex && !list.index.Follow(entry)) list.reindex = true;
+    }
+    list.indexed = list.entries.size() >= kIndexedLength;
+    if (list.indexed && (list.reindex || list.index.Drift() > kIndexDrift)) {
+      list.index.Rebuild(list.entries);
+      list.reindex = false;
     }
     list.validated = true;
     list.validatedAt = now;
     return list;
   }
 
-  /// Visits the colliders of the masked layers whose bounds touch `area`.
+  /// Visits the colliders of the masked layers whose bounds touch `area`, in each list's order.
   template <class Visit>
   void ForLayers(uint32_t mask, bool includeTriggers, const b2AABB& area, Visit visit) {
-    for (; mask; mask &= mask - 1)
-      for (const LayerEntry& entry : Validate(std::countr_zero(mask)).entries)
+    const bool bounded = Finite(area.lowerBound.x, area.upperBound.x);
+    for (; mask; mask &= mask - 1) {
+      const LayerList& list = Validate(std::countr_zero(mask));
+      const auto test = [&](const LayerEntry& entry) {
         if (entry.usable && (includeTriggers || !entry.trigger) && b2TestOverlap(area, entry.bounds))
           visit(*entry.slot);
+      };
+      if (!list.indexed || !bounded) {
+        for (const LayerEntry& entry : list.entries) test(entry);
+        continue;
+      }
+      candidates.clear();
+      list.index.Candidates(area.lowerBound.x, area.upperBound.x, candidates);
+      std::sort(candidates.begin(), candidates.end());
+      for (const uint32_t place : candidates) test(list.entries[place]);
+    }
   }
 };
 

@@ -218,13 +218,20 @@ const Mat4& Node::LocalToWorld() const {
   return localToWorld_;
 }
 
-Mat4 Node::WorldToLocal() const {
-  Mat4 inverse = glm::mat4_cast(glm::inverse(localRotation_));
-  const Vec3 scale = SafeInverse(localScale_);
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) inverse[column][row] *= scale[row];
-  inverse = inverse * glm::translate(Mat4(1.0f), -localPosition_);
-  return parent_ ? inverse * parent_->WorldToLocal() : inverse;
+const Mat4& Node::WorldToLocal() const {
+  // Kept as LocalToWorld is: every move of a node by its world position asks for its parent's.
+  const Mat4* parentInverse = parent_ ? &parent_->WorldToLocal() : nullptr;
+  const uint64_t version = parent_ ? std::max(stamp_, parent_->inverseVersion_) : stamp_;
+  if (version != inverseVersion_) {
+    Mat4 inverse = glm::mat4_cast(glm::inverse(localRotation_));
+    const Vec3 scale = SafeInverse(localScale_);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) inverse[column][row] *= scale[row];
+    inverse = inverse * glm::translate(Mat4(1.0f), -localPosition_);
+    worldToLocal_ = parentInverse ? inverse * *parentInverse : inverse;
+    inverseVersion_ = version;
+  }
+  return worldToLocal_;
 }
 
 Vec3 Node::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }

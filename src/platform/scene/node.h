@@ -77,7 +77,7 @@ class Node final : public Object {
   Vec3 Forward() const;
 
   const Mat4& LocalToWorld() const;
-  Mat4 WorldToLocal() const;
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
@@ -161,6 +161,7 @@ class Node final : public Object {
   bool activeInHierarchy_ = false;
   Scene* scene_ = nullptr;
   Node* parent_ = nullptr;
+  uint64_t stamp_ = 0;  // beside parent_: TransformVersion walks both up to the root
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 
@@ -169,10 +170,11 @@ class Node final : public Object {
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 localToWorld_{1.0f};
   mutable uint64_t worldVersion_ = 0;  // the version localToWorld_ was made at
-  uint64_t stamp_ = 0;
   // The layers of this node and of every node that has been below it: a change of this node may
   // change nodes on those layers. Bits are never taken back, which only costs a needless check.
   uint32_t subtreeLayers_ = 1;
+  mutable Mat4 worldToLocal_{1.0f};
+  mutable uint64_t inverseVersion_ = 0;  // the version worldToLocal_ was made at
   static inline uint64_t anyTransformVersion_ = 0;
   static inline std::array<uint64_t, 32> layerTransformVersions_{};
   size_t storeIndex_ = 0;  // place in the engine's store of nodes

@@ -62,8 +62,9 @@ Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
   return low + (high - low) * pivot_;
 }
 
-Rect RectTransform::LocalRect() const {
-  const Rect parent = ParentRect();
+Rect RectTransform::LocalRect() const { return RectWithin(ParentRect()); }
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
   const Vec2 parentSize = parent.Max() - parent.Min();
   const Vec2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -111,11 +112,13 @@ void RectTransform::SetSize(Vec2 size) {
   SetSizeDelta(size - (anchorMax_ - anchorMin_) * (parent.Max() - parent.Min()));
 }
 
-void RectTransform::Relayout() {
+void RectTransform::Relayout() { RelayoutWithin(ParentRect()); }
+
+void RectTransform::RelayoutWithin(const Rect& parent) {
   // Hidden nodes that never woke are placed too, so that code can read where they will show.
   if (!placed_) Place();
   Node& node = GetNode();
-  const Vec2 anchor = AnchorPoint(ParentRect());
+  const Vec2 anchor = AnchorPoint(parent);
   if (node.Parent() != appliedParent_) {
     // Re-parenting keeps the world position; the anchored position is what follows from it.
     appliedParent_ = node.Parent();
@@ -129,12 +132,10 @@ void RectTransform::Relayout() {
     if (auto* controller = dynamic_cast<LayoutController*>(component.get());
         controller && component->IsActiveAndEnabled())
       controller->ArrangeChildren();
-  RelayoutChildren();
-}
-
-void RectTransform::RelayoutChildren() {
-  for (Node* child : GetNode().Children())
-    if (auto* rect = child->GetComponent<RectTransform>()) rect->Relayout();
+  // Each child's parent rectangle is this one: worked out once here, not again by every child.
+  const Rect own = RectWithin(parent);
+  for (Node* child : node.Children())
+    if (auto* rect = child->GetComponent<RectTransform>()) rect->RelayoutWithin(own);
 }
 
 void RectTransform::ScreenCorners(Vec2 out[4]) const {

@@ -79,7 +79,10 @@ class RectTransform : public Component {
   /// Puts the node at the anchored position from content; from then on its position is the master.
   void Place();
   Vec2 AnchorPoint(const Rect& parent) const;
-  void RelayoutChildren();
+  /// LocalRect within a parent rectangle already known.
+  Rect RectWithin(const Rect& parent) const;
+  /// Relayout within a parent rectangle already known.
+  void RelayoutWithin(const Rect& parent);
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
