@@ -480,7 +480,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (ignored.empty()) return true;
     const ColliderSlot* a = SlotOf(fa);
     const ColliderSlot* b = SlotOf(fb);
-    return !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
+    return !a || !b || !ignored.contains(PairKey(a->component->Slot(), b->component->Slot()));
   }
 
   void SayGoodbye(b2Joint* joint) override {
